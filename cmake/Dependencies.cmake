@@ -16,3 +16,6 @@ pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
 pkg_check_modules(Pango REQUIRED IMPORTED_TARGET pangocairo pangoft2 fontconfig)
 pkg_check_modules(Secret REQUIRED IMPORTED_TARGET libsecret-1)
 pkg_check_modules(Notify REQUIRED IMPORTED_TARGET libnotify)
+
+# SDL's flags define feature macros that the compiler sets anyway, and that would void the precompiled header.
+set_property(TARGET PkgConfig::SDL PROPERTY INTERFACE_COMPILE_OPTIONS "")
