@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/graphics/Bitmap.h"
+
+#include <functional>
+#include <future>
+
+namespace Engine {
+
+/// A picture to draw with. Its pixels are made only when a window first draws it, so headless frames cost none.
+class Texture {
+public:
+    /// How many ever smaller copies, the picture itself included, keep an atlas smooth when zoomed out.
+    static constexpr int atlasLevels = 3;
+
+    /// `paint` must answer a bitmap of exactly `size`, and may be called more than once.
+    Texture(Vec2i size, std::function<Bitmap()> paint, int levels = 1);
+    static std::shared_ptr<Texture> FromPng(const std::filesystem::path& file);
+
+    Vec2i size() const { return _size; }
+    int levels() const { return _levels; }
+
+    /// Starts making the pixels on another thread. Only for textures whose `paint` may run there.
+    void Prefetch();
+    /// The picture at every level.
+    std::vector<Bitmap> TakePixels();
+
+private:
+    friend class Window;
+
+    Vec2i _size;
+    std::function<Bitmap()> _paint;
+    int _levels;
+    std::future<std::vector<Bitmap>> _prefetched;
+    bool _uploaded = false;
+};
+
+} // namespace Engine
