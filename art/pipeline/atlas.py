@@ -17,11 +17,15 @@ GAP = 4  # keeps neighbours apart in the quarter-size copy
 
 
 class Atlas:
-    def __init__(self, name, pixels_per_unit=WORLD_PIXELS_PER_UNIT, palette=True):
-        """`palette` stores 256 colours: a third of the size on disk, but it bands wide gradients."""
+    def __init__(self, name, pixels_per_unit=WORLD_PIXELS_PER_UNIT, palette=True, extruded=False):
+        """`palette` stores 256 colours: a third of the size on disk, but it bands wide gradients.
+
+        `extruded` repeats each sprite's edge into the gap, so that a stretched sprite does not fade at its sides.
+        """
         self.name = name
         self.pixels_per_unit = pixels_per_unit
         self.palette = palette
+        self.margin = GAP // 2 if extruded else 0
         self.sprites = {}
         self.controllers = {}
 
@@ -41,8 +45,9 @@ class Atlas:
         pictures = {keys[name]: sprite.image for name, sprite in self.sprites.items()}
         size, places = _pack(self.name, [picture.size for picture in pictures.values()])
         page = Image.new("RGBA", size)
-        for picture, place in zip(pictures.values(), places):
-            page.paste(picture, place)
+        for picture, (x, y) in zip(pictures.values(), places):
+            padded = np.pad(np.asarray(picture), ((self.margin,), (self.margin,), (0,)), "edge")
+            page.paste(Image.fromarray(padded), (x - self.margin, y - self.margin))
 
         place_of = dict(zip(pictures, places))
         sprites = {name: _describe(sprite, place_of[keys[name]]) for name, sprite in self.sprites.items()}
