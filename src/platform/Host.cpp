@@ -2,6 +2,9 @@
 
 #include "platform/desktop/HeadlessDesktop.h"
 #include "platform/desktop/LinuxDesktop.h"
+#include "platform/desktop/Reminders.h"
+#include "platform/desktop/Toasts.h"
+#include "platform/standins/StandIns.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/KeyRing.h"
 #include "platform/storage/LogFile.h"
@@ -61,7 +64,8 @@ Host::Host(Profile profile, std::unique_ptr<LogFile> log, std::unique_ptr<Deskto
     : _profile(std::move(profile)), _log(std::move(log)), _desktop(std::move(desktop)),
       _credentials(std::move(credentials)),
       _settings(std::make_unique<SettingsFile>(_profile.config / "settings.json")),
-      _deviceId(KeptDeviceId(_profile.data / "device-id")) {
+      _deviceId(KeptDeviceId(_profile.data / "device-id")), _toasts(std::make_unique<Toasts>()),
+      _reminders(std::make_unique<Reminders>(*_desktop)), _standIns(std::make_unique<StandIns>(_profile, *_toasts)) {
     if (current)
         throw std::logic_error("There already is a Platform::Host");
     current = this;

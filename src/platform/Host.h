@@ -13,7 +13,10 @@ class CredentialStore;
 class Desktop;
 class HeadlessDesktop;
 class LogFile;
+class Reminders;
 class SettingsFile;
+class Toasts;
+struct StandIns;
 
 /// Owns all that one run of the program keeps on this machine. While it lives, the short calls of `Settings`,
 /// `Credentials`, `Device`, `Application` and `Vibration` go to it. There is one at a time.
@@ -39,6 +42,9 @@ public:
     SettingsFile& settings() { return *_settings; }
     CredentialStore& credentials() { return *_credentials; }
     Desktop& desktop() { return *_desktop; }
+    Toasts& toasts() { return *_toasts; }
+    Reminders& reminders() { return *_reminders; }
+    StandIns& standIns() { return *_standIns; }
     /// Throws std::bad_cast on a real desktop.
     HeadlessDesktop& headlessDesktop();
 
@@ -52,6 +58,9 @@ private:
     std::unique_ptr<CredentialStore> _credentials;
     std::unique_ptr<SettingsFile> _settings;
     std::string _deviceId;
+    std::unique_ptr<Toasts> _toasts;
+    std::unique_ptr<Reminders> _reminders;
+    std::unique_ptr<StandIns> _standIns;
 };
 
 } // namespace Platform
