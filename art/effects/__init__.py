@@ -1,0 +1,1 @@
+"""Light, fire and smoke, painted from distance fields."""
