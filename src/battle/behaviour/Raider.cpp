@@ -1,0 +1,110 @@
+#include "battle/behaviour/Raider.h"
+
+#include "battle/behaviour/TargetTable.h"
+
+namespace Velmor::Tarrowind::Sim {
+
+namespace {
+
+constexpr float outOfSight = 999;
+
+} // namespace
+
+void Raider::Step() {
+    // What is left of the frame goes to the new target. That is alive, so the second round ends the loop.
+    do {
+        if (_self.path)
+            Approach();
+        if (IsWallNoLongerInTheWay())
+            _self.DropTarget();
+        Fight();
+        if (_self.hasTarget())
+            return;
+        ChooseTarget();
+    } while (_self.hasTarget() && hasTimeLeft());
+}
+
+void Raider::Approach() {
+    if (!_field.IsTargetAlive(_self)) {
+        Abandon();
+        return;
+    }
+    Advance();
+    if (_self.stats.attackRange > 0 && IsTargetInReach())
+        _self.Stop();
+    else
+        _self.Arrive();
+}
+
+bool Raider::IsTargetInReach() const {
+    if (_self.targetType != TargetType::building)
+        return _self.Reaches(TargetMover());
+    return _field.buildings[_self.target].footprint.IsWithin(_self.stats.attackRange, _self.position);
+}
+
+bool Raider::IsWallNoLongerInTheWay() const {
+    return _self.hasTarget() && _self.targetType == TargetType::building && HasFallen(_self.mainTarget) &&
+           _field.buildings[_self.target].isWall();
+}
+
+// Each candidate is taken, and announced, in turn; the last one taken stands.
+void Raider::ChooseTarget() {
+    _self.moving = false;
+    const std::optional<Route> building = FindBuilding();
+
+    if (_defenders) {
+        const std::optional<Route> defender = FindDefender();
+        Take(*_defenders, defender);
+        const float toDefender = DistanceToTargetAs(*_defenders);
+        Take(TargetType::building, building);
+        // Without a building to go for, this measures to the one that shares the defender's index.
+        const float toBuilding = DistanceToTargetAs(TargetType::building);
+
+        if (defender && toDefender < toBuilding) {
+            Take(*_defenders, defender);
+            if (hasTimeLeft())
+                return;
+        }
+    }
+    Take(TargetType::building, building);
+}
+
+std::optional<Route> Raider::FindDefender() const {
+    const std::span<const Mover> defenders = _field.movers(*_defenders);
+    for (int32_t index = 0; index < std::ssize(defenders); ++index) {
+        if (!defenders[index].alive())
+            continue;
+        if (std::optional<Path> path = Router(_field, _self).GetPathToMover(defenders[index]))
+            return Route{index, std::move(*path)};
+    }
+    return std::nullopt;
+}
+
+std::optional<Route> Raider::FindBuilding() const {
+    const TargetTable targets(_field, _self);
+    if (targets.empty())
+        return std::nullopt;
+
+    const Router router(_field, _self);
+    if (_self.stats.priority == Data::TargetPriority::walls)
+        if (std::optional<Route> wall = router.GetPathToWall(targets.NearestFirst()))
+            return wall;
+    return router.GetPathToBuilding(targets.Nearest());
+}
+
+void Raider::Take(TargetType type, const std::optional<Route>& route) {
+    if (!route)
+        return;
+    // A wall that is attacked for its own sake must not be given up for a building that fell long ago.
+    if (route->behindWall >= 0 || HasFallen(_self.mainTarget))
+        _self.mainTarget = route->behindWall;
+    _self.AssignTarget(type, route->target, route->path);
+}
+
+float Raider::DistanceToTargetAs(TargetType type) const {
+    if (!_self.hasTarget() || (type == TargetType::building && _self.target >= std::ssize(_field.buildings)))
+        return outOfSight;
+    return Distance(_self.position, _field.PositionOf(type, _self.target));
+}
+
+} // namespace Velmor::Tarrowind::Sim
