@@ -19,7 +19,7 @@ FINISHES = """
 """
 
 
-def studio(zoom=1.0, elevation=30.0, fill=0.16):
+def studio(zoom=1.0, elevation=30.0, fill=0.26):
     """The shared studio, with one more light from beside the camera to lift the faces."""
     return Studio(zoom, elevation, FINISHES + (
         f"light_source {{ <-900, 250, -600> rgb <1, 0.94, 0.86> * {fill} parallel point_at 0 shadowless }}\n"))
@@ -45,7 +45,9 @@ def _bounds(solids):
 
 def shoot(draw, moment, heading, size=1.0):
     """`heading` is in degrees, clockwise from up the screen."""
-    root = Joint().at(yaw=AWAY_FROM_CAMERA + heading, scale=size * CELLS_PER_UNIT)
+    # Seen from its right, a figure changes hands, so that its tool stands clear of its face.
+    handedness = -1 if 90 <= heading < 180 else 1
+    root = Joint().at(yaw=AWAY_FROM_CAMERA + heading, scale=size * CELLS_PER_UNIT).at(scale=(handedness, 1, 1))
     draw(root, moment)
     reach, height = _bounds(root.solids)
     points = {name: tuple(place) for name, place in root.marks.items()}

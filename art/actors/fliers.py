@@ -6,7 +6,7 @@ from .colours import *
 from .figure import INK, brows, eyes
 from .rig import gloss
 
-ALTITUDE = 1.45
+ALTITUDE = 1.3
 
 
 def _aloft(root, moment, lean):

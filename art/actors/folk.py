@@ -11,18 +11,20 @@ LEAF, DARK_LEAF = "58B84C", "1C6E58"
 
 
 def sylvia(root, moment):
-    hair = gloss("C8481E")
+    hair = "C8481E"
     figure = Figure(CAST, FAIR, WHITE, DARK_LEAF, TIMBER, sleeves=WHITE, leg=0.72, leg_girth=0.08, torso=0.58,
                     width=0.21, arm=0.56, arm_girth=0.058, skull=0.31)
     body = figure.pose(root, moment)
     chest, sway = body.chest, moment.sway()
     figure.belt(body, GOLD, LIFE)
     chest.ball((0, 0.25, 0.005), (0.212, 0.22, 0.18), TEAL)
+    for y in (0.2, 0.27, 0.34):
+        chest.ball((0, y, 0.18), 0.017, GOLD)
     chest.rod((0, 0.5, 0), (0, 0.68, 0), 0.07, FAIR)
     chest.ring((0, 0.55, 0), 0.105, 0.028, GOLD, pitch=18)
     chest.ball((0, 0.48, 0.15), (0.04, 0.055, 0.03), LIFE)
     for i, side in enumerate(chest.around(10)):
-        side.at((0, 0.1, 0.13), pitch=-24).ball((0, -0.2, 0), (0.1, 0.26, 0.03), (WHITE, TEAL)[i % 2])
+        side.at((0, 0.1, 0.12 + 0.025 * (i % 2)), pitch=-23 - 4 * (i % 2)).ball((0, -0.2, 0), (0.1, 0.26, 0.03), (WHITE, TEAL)[i % 2])
     for yaw in (-44, -22, 0, 22, 44):
         fold = chest.at((0, 0.52, -0.08), yaw=yaw).at(pitch=17 + 16 * moment.moving + 5 * sway)
         fold.ball((0, -0.5, -0.06), (0.16, 0.56, 0.035), DARK_LEAF if yaw % 44 == 0 else "2A8C68")
@@ -51,7 +53,7 @@ def _sylvias_head(head, hair, sway):
         half.curve((0.92, 0.1, 0.25), (1.05, -0.7, 0.2), (0.7, -1.35, 0.55), 0.2, 0.06, hair)
         half.spike((0.95, -0.05, 0), (1.5, 0.3, -0.1), 0.17, FAIR)
         half.curve(on_sphere(14, 9, 1.01), on_sphere(24, 21, 1.05), on_sphere(39, 9, 1.01), 0.018, 0.035, INK)
-        half.ball(on_sphere(36, -17, 0.955), (0.17, 0.11, 0.06), "F4A08C", yaw=36, pitch=17)
+        half.ball(on_sphere(36, -17, 0.965), (0.19, 0.13, 0.045), "F6AC94", yaw=36, pitch=17)
         half.curve((0.55, 0.9, 0.1), (1.2, 1.2, 0), (1.0, 1.9, -0.1), 0.1, 0.04, GOLD)
         half.spike((0.92, 1.2, 0.02), (0.55, 1.65, 0.1), 0.07, GOLD)
         half.ball((0.42, 1.02, 0.5), (0.3, 0.1, 0.16), gloss(LEAF), roll=15, pitch=35)
@@ -68,26 +70,29 @@ def axe(hand):
 
 
 def builder(root, moment, tool=_hammer):
-    whiskers, denim, yellow = "6A3A1E", "2C6CA8", gloss("FCC428")
-    figure = Figure(SWING, FAIR, ORANGE, denim, LEATHER, sleeves=ORANGE, gloves=STRAW, leg=0.38, leg_girth=0.1,
+    beard, apron, helmet = "8A5630", "A8703C", gloss("F08A2C")
+    figure = Figure(SWING, TAN, TEAL, "4A4A58", LEATHER, sleeves=TEAL, gloves=CREAM, leg=0.38, leg_girth=0.1,
                     width=0.29, arm_girth=0.08)
     body = figure.pose(root, moment)
-    figure.belt(body, LEATHER, GOLD)
-    body.chest.ball((0, 0.2, 0.01), (0.285, 0.2, 0.25), denim)
-    for half in body.chest.mirrored():
-        half.at((0.13, 0.28, 0), roll=90, scale=(1.15, 1.5, 1)).ring((0, 0, 0), 0.2, 0.026, denim)
-        half.ball((0.13, 0.33, 0.225), 0.03, GOLD)
+    figure.belt(body, LEATHER, STEEL)
+    body.chest.ball((0, 0.17, 0.13), (0.22, 0.3, 0.14), apron)
+    body.chest.ring((0, 0.5, 0.02), 0.15, 0.05, CREAM, pitch=12)
+    body.chest.box((0.27, 0.02, 0.08), (0.05, 0.08, 0.08), apron)
     head = body.head
-    human_head(head, FAIR, "3A78B0", nose=0.2)
-    brows(head, whiskers, frown=-2, thickness=0.075, rise=21)
-    mouth(head, rise=-36, smile=10, width=15)
-    head.ball((0, 0.05, -0.22), (1.02, 0.85, 0.92), whiskers)
-    for half in head.mirrored():
-        half.curve((0.12, -0.38, 0.9), (0.45, -0.52, 0.88), (0.68, -0.3, 0.78), 0.16, 0.05, whiskers)
+    human_head(head, TAN, "4A7A48", nose=0.16)
+    brows(head, beard, frown=-2, thickness=0.08, rise=21)
+    head.ball((0, 0.05, -0.22), (1.02, 0.85, 0.92), beard)
+    for yaw in range(-72, 73, 18):
+        chin = 1 - abs(yaw) / 72
+        root_of_tuft = on_sphere(yaw, -20 - 30 * chin**0.5, 0.84)
+        head.limb([root_of_tuft, root_of_tuft + (0, -0.25 - 0.15 * chin, 0.1 + 0.12 * chin)], 0.27, 0.15, beard)
+    head.dome(on_sphere(0, -25, 0.93), (0.3, 0.17, 0.15), WHITE, roll=180)
     hat = head.at((0, 0.5, -0.1), pitch=-12)
-    hat.dome((0, 0, 0), (1.02, 0.82, 1.04), yellow)
-    hat.ball((0, 0, 0.14), (1.14, 0.08, 1.26), yellow)
-    hat.dome((0, 0, 0), (0.2, 0.92, 1.1), yellow)
+    hat.dome((0, 0, 0), (1.02, 0.82, 1.04), helmet)
+    hat.ball((0, 0, 0.05), (1.25, 0.08, 1.3), helmet)
+    hat.ring((0, 0.12, 0), 0.98, 0.08, LEATHER)
+    hat.ring((0, 0.4, 0.95), 0.22, 0.07, STEEL, pitch=80)
+    hat.ball((0, 0.4, 0.93), (0.22, 0.22, 0.14), POWER)
     body.right.rod((0, -0.14, 0), (0, 0.62, 0), 0.035, "B07A44")
     tool(body.right)
 

@@ -85,7 +85,7 @@ def drebbler(root, moment):
 
 def prowler(root, moment):
     """A crystal-backed hound that pounces."""
-    pelt = "54348C"
+    pelt = "6C4CB0"
     root = root.at((0, 0.5 * moment.jump, 0))
     pounce = moment.hit + moment.jump
     trunk = root.at(
@@ -147,7 +147,7 @@ def boss(root, moment):
 
 def campaign_boss(root, moment):
     """The rotten tree at the heart of a blighted area."""
-    bark, dark_bark = "5E4668", "3A2A48"
+    bark, dark_bark = "86689A", "54406C"
     figure = Figure(replace(SWING, waddle=5), bark, bark, dark_bark, dark_bark, leg=0.62, leg_girth=0.17,
                     torso=1.0, width=0.44, arm=0.9, arm_girth=0.12, skull=0.42)
     body = figure.pose(root, moment)
@@ -164,8 +164,8 @@ def campaign_boss(root, moment):
         tip = (0.1 * moment.sway(), 1.75 + 0.25 * (i % 2), 1.2)
         side.curve((0, 0.6, 0.5), (0, 1.0, 1.3), tip, 0.24, 0.1, dark_bark)
         side.spike((0, 1.15, 1.1), (0.3, 1.4, 1.9), 0.13, dark_bark)
-        side.ball((0, 1.9 + 0.2 * (i % 2), 0.8), (0.72, 0.5, 0.66), ("8A3CC0", "A858D8")[i % 2])
-        side.ball((0.25, 2.1 + 0.2 * (i % 2), 1.25), 0.14, ROT)
-    head.ball((0, 2.4, 0), (0.85, 0.55, 0.85), "B870E4")
+        side.ball((0, 1.75 + 0.2 * (i % 2), 1.05), (0.8, 0.52, 0.72), ("8A3CC0", "A858D8")[i % 2])
+        side.ball((0.25, 2.0 + 0.2 * (i % 2), 1.55), 0.14, ROT)
+    head.ball((0, 2.15, 0), (1.0, 0.55, 1.0), "B870E4")
     _claws(body.right.at(pitch=-70), 0.3, GLOOM_PALE)
     _claws(body.left, 0.26, GLOOM_PALE)

@@ -39,7 +39,6 @@ BLOW = [
     Moment(cycle=2 * pi * i / 6, wind=wind, hit=hit)
     for i, (wind, hit) in enumerate(((1, 0), (0.4, 0.6), (0, 1), (0, 0.7), (0, 0.2), (0.55, 0)))
 ]
-LEAP = [Moment(jump=height) for height in (0.5, 1)]
 
 
 @dataclass(frozen=True)

@@ -111,7 +111,7 @@ class Joint:
 
     def curve(self, start, bend, end, start_radius, end_radius, paint):
         start, bend, end = (np.array(place, float) for place in (start, bend, end))
-        path = [(1 - t) ** 2 * start + 2 * t * (1 - t) * bend + t * t * end for t in np.linspace(0, 1, 6)]
+        path = [(1 - t) ** 2 * start + 2 * t * (1 - t) * bend + t * t * end for t in np.linspace(0, 1, 9)]
         self.limb(path, start_radius, end_radius, paint)
 
     def dome(self, centre, radii, paint, **turn):

@@ -56,7 +56,7 @@ def muzzle_smoke(progress):
 def explosion(radius, progress):
     canvas, spread = Canvas(radius, int(radius * 1.4), int(radius * 0.7)), ease_out(progress)
     canvas.ring(radius * 0.9 * spread, radius * 0.08, "FFF0C0", 0.8 * fade(min(1, progress * 1.6), 0.3))
-    canvas.glow((0, -0.2 * radius), radius * 0.9, FIRE[0], 0.8 * fade(min(1, progress * 2), 0.3))
+    canvas.glow((0, -0.2 * radius), radius * 0.7, FIRE[0], 0.8 * fade(min(1, progress * 2), 0.3))
     for angle, distance, size in sorted(scatter(20, 5), key=lambda puff: -puff[1]):
         place = polar(angle, radius * (0.1 + 0.48 * distance) * spread, 0.75)
         place[1] -= radius * (0.12 + 0.5 * progress * (1.2 - distance))
@@ -119,10 +119,10 @@ BURSTS = {
     "muzzle_energy": (partial(muzzle, ENERGY), 3, 22),
     "muzzle_smoke": (muzzle_smoke, 6, 16),
     "explosion_small": (partial(explosion, 52), 10, 20),
-    "explosion": (partial(explosion, 104), 12, 16),
+    "explosion": (partial(explosion, 100), 11, 15),
     "dust": (dust, 7, 15),
     "poof": (partial(poof, (WHITE, SMOKE, "C4C8D4"), WHITE), 8, 16),
     "gloom_death": (partial(poof, ("D8FF78", "B058E8", "7A3FB0", "3E2466"), GLOOM[1]), 9, 15),
-    "sparkle": (sparkle, 9, 14),
-    "zap": (zap, 6, 14),
+    "sparkle": (sparkle, 8, 12),
+    "zap": (zap, 5, 12),
 }

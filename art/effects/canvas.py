@@ -60,9 +60,11 @@ class Canvas:
 
     def puff(self, centre, radius, colour, opacity=1.0):
         """A ball of smoke, lit from the upper left."""
+        bearing = np.arctan2(self.y - centre[1], self.x - centre[0])
+        edge = max(radius, 0.1) * (0.88 + 0.16 * abs(np.sin(2.5 * bearing + 0.08 * centre[0])))
         radius = max(radius, 0.1)
         shade = 1.04 - 0.3 * np.clip(self.distance(np.subtract(centre, 0.35 * radius)) / radius / 1.35, 0, 1) ** 2
-        self.paint((radius - self.distance(centre)) / (1 + 0.12 * radius) + 0.5, colour, opacity, shade)
+        self.paint((edge - self.distance(centre)) / (1 + 0.12 * radius) + 0.5, colour, opacity, shade)
 
     def ring(self, radius, width, colour, opacity=1.0, squash=0.5, centre=(0, 0)):
         self.paint(1.5 * (1 - abs(self.distance(centre, squash) - radius) / max(width, 0.1)), colour, opacity)

@@ -3,6 +3,8 @@
 from functools import partial
 from math import sin, tau
 
+import numpy as np
+
 from actors import filming
 from actors.colours import FLAME, GOLD, IRON, ORANGE, STEEL, TEAL, TIMBER
 from actors.rig import gloss
@@ -31,10 +33,10 @@ def _comet(colours, radius, length, phase, mote=None):
 
 def _shockwave(phase):
     canvas = Canvas(36, 22)
-    for offset, radius in ((-22, 9), (-15, 13), (-8, 17)):
-        canvas.ring(radius, 5 + sin(tau * phase), ENERGY[0], 0.8, squash=1, centre=(offset, 0))
-        canvas.ring(radius, 2.2, WHITE, squash=1, centre=(offset, 0))
-        canvas.thin_out(1 - (canvas.distance((offset - 7, 0)) < radius + 2) * (canvas.x < offset + 2) * 0.9)
+    for offset, radius in ((-26, 9), (-18, 13), (-10, 17)):
+        crescent = np.minimum(radius - canvas.distance((offset, 0)), canvas.distance((offset - 6, 0)) - radius - 1)
+        canvas.paint(crescent / 3 + 1, ENERGY[0], 0.75 + 0.2 * sin(tau * phase + offset))
+        canvas.paint(crescent, "E0FCFF")
     return canvas.sprite()
 
 

@@ -71,4 +71,5 @@ def _samples(actor, sprites):
     idle, *others = actor.states.values()
     frames = [_frame(idle, facing, 0) for facing in HEADINGS]
     frames += [_frame(clip, "DownRight", index) for clip in others for index in range(0, len(clip.moments), 2)]
-    return {f"{actor.id[:5]} {number}": sprites[frame] for number, frame in enumerate(frames)}
+    row = EVERYONE.index(actor)
+    return {f"{row}.{number}" if number else actor.id: sprites[frame] for number, frame in enumerate(frames)}

@@ -2,6 +2,9 @@
 
 from functools import partial
 
+import numpy as np
+from PIL import Image
+
 from actors import filming, folk
 from actors.cast import BUILDER, GLOOMFIENDS, HERO, UNITS, WALK
 from actors.motion import BLOW, Moment
@@ -11,7 +14,10 @@ from pipeline.sheet import contact_sheet
 from pipeline.sprite import Sprite
 
 FACING_RIGHT, FACING_LEFT = 158, 222
-AT_REST = Moment(cycle=1)
+AT_REST = Moment(cycle=1.3)  # with the wings raised
+# The share of an upright figure's height that its icon shows: it gives up its legs, so that its face stays large.
+ICON_SHARES = {"mudclad": 0.84, "scout": 0.76, "cateran": 0.8, "pandarian": 0.74, "grenadier": 0.74,
+               "warhammer": 0.72, "sylvia": 0.62, "campaignBoss": 0.72}
 
 
 def build():
@@ -34,11 +40,20 @@ def _save(name, sprites, palette=True):
     return atlas.save()
 
 
+def _icon(sprite, share):
+    image = sprite.outlined().trimmed().image
+    if share:
+        image = image.crop((0, 0, image.width, round(share * image.height)))
+        fading = np.clip(np.linspace(10, 0, image.height), 0, 1)[:, None]
+        image.putalpha(Image.fromarray((np.asarray(image.getchannel("A")) * fading).astype(np.uint8)))
+    return Sprite(image).icon(margin=3)
+
+
 def _icons():
     sheet = {}
     for name, actors in (("units", UNITS), ("heroes", [HERO]), ("gloomfiends", GLOOMFIENDS)):
-        shots = {actor.id: filming.shoot(actor.draw, AT_REST, 150) for actor in actors}
-        icons = {key: sprite.outlined().icon(margin=3) for key, sprite in _close_up(shots, 150, 14).items()}
+        shots = {actor.id: filming.shoot(actor.draw, AT_REST, 146) for actor in actors}
+        icons = {key: _icon(sprite, ICON_SHARES.get(key)) for key, sprite in _close_up(shots, 190, 14).items()}
         _save(f"icons/{name}", icons, palette=False)
         sheet |= icons
     return sheet
@@ -46,7 +61,7 @@ def _icons():
 
 def _portraits():
     busts = {}
-    for actor, scale, pivot in ((BUILDER, 380, (270, 665)), (HERO, 330, (280, 740))):
+    for actor, scale, pivot in ((BUILDER, 380, (215, 665)), (HERO, 330, (215, 745))):
         sprite = _close_up({actor.id: filming.shoot(actor.draw, AT_REST, FACING_RIGHT)}, scale)[actor.id]
         busts[actor.id] = Sprite(_framed(sprite.outlined(), 512, 512, pivot).image)
     _save("portraits", busts, palette=False)
@@ -55,7 +70,7 @@ def _portraits():
 
 def _hero():
     sprite = _close_up({HERO.id: filming.shoot(HERO.draw, Moment(wind=0.2), 168)}, 330)[HERO.id]
-    figure = Sprite(_framed(sprite.outlined(), 640, 800, (340, 765)).image)
+    figure = Sprite(_framed(sprite.outlined(), 640, 800, (300, 765)).image)
     _save("figures", {HERO.id: figure}, palette=False)
     return {"figure": figure}
 
@@ -66,8 +81,8 @@ def _woodcutter():
     shots = {f"{state.lower()}_{index}": filming.shoot(draw, moment, 115)
              for state, (moments, _) in clips.items() for index, moment in enumerate(moments)}
     atlas = Atlas("intro/builder", INTERFACE_PIXELS_PER_UNIT)
-    for name, sprite in _close_up(shots, 175).items():
-        atlas.add(name, _framed(sprite, 400, 400, (150, 380)))
+    for name, sprite in _close_up(shots, 160).items():
+        atlas.add(name, _framed(sprite, 400, 400, (175, 380)))
     for state, (_, order) in clips.items():
         atlas.state("body", state, [f"{state.lower()}_{index}" for index in order], fps=10)
     atlas.save()
