@@ -21,7 +21,7 @@ public:
 
     void Play();
     void Pause() { _playing = false; }
-    void Resume() { _playing = _time < _duration; }
+    void Resume() { _playing = !_ended; }
     bool playing() const { return _playing; }
     float time() const { return _time; }
     float duration() const { return _duration; }
@@ -33,6 +33,8 @@ private:
     void OnEnable() override;
     void Update() override;
 
+    void RunTo(float goal);
+
     std::vector<Ref<Cue>> _cues;
     /// At least the end of the last cue.
     float _duration = 0;
@@ -40,6 +42,7 @@ private:
     float _time = 0;
     size_t _nextCue = 0;
     bool _playing = false;
+    bool _ended = false;
 };
 
 } // namespace Engine

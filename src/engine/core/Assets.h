@@ -16,6 +16,7 @@ struct LoadError : std::runtime_error {
 namespace Assets {
 
 void SetFolder(std::filesystem::path folder);
+const std::filesystem::path& Folder();
 std::filesystem::path Path(const std::filesystem::path& relative);
 /// A whole file, or nothing when it does not exist.
 std::optional<std::string> Read(const std::filesystem::path& relative);

@@ -26,13 +26,11 @@ public:
     std::vector<Bitmap> TakePixels();
 
 private:
-    friend class Window;
-
     Vec2i _size;
     std::function<Bitmap()> _paint;
     int _levels;
     std::future<std::vector<Bitmap>> _prefetched;
-    bool _uploaded = false;
+    bool _taken = false;
 };
 
 } // namespace Engine

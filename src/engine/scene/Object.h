@@ -135,6 +135,7 @@ private:
     void RefreshActivity();
     void NotifyChildrenChanged();
     void Collect(std::vector<Component*>& components);
+    void Mark(bool Object::*flag, bool value);
     void ExpireAll();
 
     std::string _name;

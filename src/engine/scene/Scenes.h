@@ -24,9 +24,11 @@ private:
     friend class SceneDirector;
 
     bool read() const;
+    void Preload() const;
 
     std::string _name;
     std::shared_future<const Blueprint*> _blueprint;
+    bool _preloading = false;
     bool _held = false;
     bool _done = false;
 };

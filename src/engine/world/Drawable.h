@@ -29,10 +29,15 @@ protected:
 /// ground must; of nested groups the outermost holds.
 class SortingGroup final : public Component, public Sorting {
 public:
+    /// Rises with the order of creation.
+    uint64_t serial() const { return _serial; }
+
     void Describe(Fields& fields) override;
 
 private:
     void OnAttach() override;
+
+    uint64_t _serial = 0;
 };
 
 } // namespace Engine

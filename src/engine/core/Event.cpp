@@ -1,0 +1,3 @@
+#include "engine/core/Event.h"
+
+template class Engine::Event<>;

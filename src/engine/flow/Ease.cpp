@@ -1,0 +1,28 @@
+#include "engine/flow/Ease.h"
+
+#define GLM_ENABLE_EXPERIMENTAL
+#include <glm/gtx/easing.hpp>
+
+namespace Engine {
+
+float Evaluate(Ease ease, float t) {
+    if (t <= 0 || t >= 1)
+        return t <= 0 ? 0 : 1;
+    switch (ease) {
+    case Ease::Linear: break;
+    case Ease::InQuad: return glm::quadraticEaseIn(t);
+    case Ease::OutQuad: return glm::quadraticEaseOut(t);
+    case Ease::InOutQuad: return glm::quadraticEaseInOut(t);
+    case Ease::InCubic: return glm::cubicEaseIn(t);
+    case Ease::OutCubic: return glm::cubicEaseOut(t);
+    case Ease::InOutCubic: return glm::cubicEaseInOut(t);
+    case Ease::InOutSine: return glm::sineEaseInOut(t);
+    case Ease::InBack: return glm::backEaseIn(t);
+    case Ease::OutBack: return glm::backEaseOut(t);
+    case Ease::OutBounce: return glm::bounceEaseOut(t);
+    case Ease::OutElastic: return glm::elasticEaseOut(t);
+    }
+    return t;
+}
+
+} // namespace Engine

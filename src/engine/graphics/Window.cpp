@@ -1,0 +1,149 @@
+#include "engine/graphics/Window.h"
+
+#include "engine/core/Assets.h"
+#include "engine/core/Guard.h"
+#include "engine/graphics/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+namespace Engine {
+namespace {
+
+constexpr Vec2i smallestWindow{640, 400};
+
+[[noreturn]] void Fail(std::string_view reason) {
+    throw std::runtime_error("Cannot open a window: " + std::string(reason));
+}
+
+SDL_BlendMode PremultipliedBlending() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+} // namespace
+
+Window::Video::Video(bool offScreen) {
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (offScreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        Fail("there is no display");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        Fail(SDL_GetError());
+    // SDL falls back on drawing off screen, which would leave the player looking at nothing.
+    if (!offScreen && SDL_GetCurrentVideoDriver() == std::string_view("offscreen") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        Fail("the display does not answer");
+    }
+}
+
+Window::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window::Window(const std::string& title, Vec2i size, bool offScreen)
+    : _video(offScreen),
+      _window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+              SDL_DestroyWindow),
+      _renderer(_window ? SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)
+                        : nullptr,
+                SDL_DestroyRenderer) {
+    if (!_renderer || SDL_SetRenderDrawBlendMode(_renderer.get(), PremultipliedBlending()) != 0)
+        Fail(SDL_GetError());
+    if (offScreen)
+        return;
+
+    SDL_SetWindowMinimumSize(_window.get(), smallestWindow.x, smallestWindow.y);
+    SDL_StopTextInput();
+    if (const Owned<SDL_Surface> icon{IMG_Load(Assets::Path("icon.png").c_str()), SDL_FreeSurface})
+        SDL_SetWindowIcon(_window.get(), icon.get());
+}
+
+Window::~Window() = default;
+
+Vec2i Window::size() const {
+    Vec2i size;
+    SDL_GetRendererOutputSize(_renderer.get(), &size.x, &size.y);
+    return glm::max(size, Vec2i(1));
+}
+
+float Window::pixelDensity() const {
+    int width = 0;
+    SDL_GetWindowSize(_window.get(), &width, nullptr);
+    return static_cast<float>(size().x) / static_cast<float>(std::max(width, 1));
+}
+
+SDL_Texture* Window::Uploaded(const DrawList::Batch& batch) {
+    const auto [entry, added] = _uploads.try_emplace(batch.texture.get(), Upload{batch.texture});
+    auto& levels = batch.grey ? entry->second.grey : entry->second.colored;
+    if (levels.empty()) {
+        // A picture that cannot be read is reported once, and stays invisible.
+        std::vector<Bitmap> bitmaps(batch.texture->levels(), Bitmap(Vec2i(1)));
+        Guard(typeid(Texture), [&] { bitmaps = batch.texture->TakePixels(); });
+        for (Bitmap& bitmap : bitmaps) {
+            if (batch.grey)
+                bitmap = bitmap.Greyed();
+            SDL_Texture* texture = SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                                     SDL_TEXTUREACCESS_STATIC, bitmap.size.x, bitmap.size.y);
+            levels.emplace_back(texture, SDL_DestroyTexture);
+            SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(), bitmap.size.x * 4);
+            SDL_SetTextureBlendMode(texture, PremultipliedBlending());
+        }
+    }
+    return levels[batch.level].get();
+}
+
+void Window::Render(const DrawList& list) {
+    std::erase_if(_uploads, [](const auto& upload) { return upload.second.source.expired(); });
+
+    SDL_Renderer* renderer = _renderer.get();
+    const glm::ivec3 background = glm::vec3(list.background.r, list.background.g, list.background.b) * 255.f;
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
+    SDL_RenderClear(renderer);
+
+    const auto batches = list.batches();
+    for (size_t i = 0; i < batches.size(); ++i) {
+        const DrawList::Batch& batch = batches[i];
+        const bool last = i + 1 == batches.size();
+        const size_t vertexEnd = last ? list.vertices().size() : batches[i + 1].firstVertex;
+        const size_t indexEnd = last ? list.indices().size() : batches[i + 1].firstIndex;
+
+        SDL_Texture* texture = batch.texture ? Uploaded(batch) : nullptr;
+        if (batch.texture && !texture)
+            continue;
+        const Vec2i low = glm::round(batch.clip.min);
+        const Vec2i high = glm::round(batch.clip.max);
+        const SDL_Rect clip{low.x, low.y, high.x - low.x, high.y - low.y};
+        SDL_RenderSetClipRect(renderer, &clip);
+
+        constexpr int stride = sizeof(DrawList::Vertex);
+        const DrawList::Vertex& first = list.vertices()[batch.firstVertex];
+        SDL_RenderGeometryRaw(renderer, texture, &first.position.x, stride,
+                              reinterpret_cast<const SDL_Color*>(first.color.data()), stride, &first.uv.x, stride,
+                              static_cast<int>(vertexEnd - batch.firstVertex), &list.indices()[batch.firstIndex],
+                              static_cast<int>(indexEnd - batch.firstIndex), sizeof(int));
+    }
+}
+
+void Window::Present() {
+    SDL_RenderPresent(_renderer.get());
+}
+
+Bitmap Window::ReadPixels() const {
+    Bitmap picture(size());
+    if (SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, picture.pixels.data(),
+                             picture.size.x * 4) != 0)
+        throw std::runtime_error(SDL_GetError());
+    return picture;
+}
+
+} // namespace Engine
