@@ -1,0 +1,28 @@
+#pragma once
+
+#include "data/Enums.h"
+#include "data/Forward.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "platform/Settings.h"
+
+namespace Engine {
+class Button;
+class FadeGroup;
+class Image;
+class InputField;
+class Text;
+struct Sound;
+struct Sprite;
+} // namespace Engine
+
+namespace Velmor::Tessaline::Client {}
+
+// What all game code may name without qualification.
+namespace Velmor::Tarrowind {
+
+using namespace Engine;
+namespace Net = Velmor::Tessaline::Client;
+namespace Settings = Platform::Settings;
+
+} // namespace Velmor::Tarrowind
