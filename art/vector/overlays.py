@@ -32,7 +32,9 @@ def laurel():
 
 
 def rays():
-    wedges = "".join(polygon([(128, 128), polar(128, 128, 150, a - 6), polar(128, 128, 150, a + 6)]) for a in range(0, 360, 24))
+    wedges = "".join(
+        polygon([(128, 128), polar(128, 128, 150, a - 6), polar(128, 128, 150, a + 6)]) for a in range(0, 360, 24)
+    )
     return Picture(256, 256, clip(wedges, glow(128, 128, 128, WHITE)) + glow(128, 128, 85, WHITE, 0.7))
 
 
@@ -64,7 +66,9 @@ def pointers():
     arrow = poly(22, 5, 50, 5, 50, 48, 69, 48, 36, 93, 3, 48, 22, 48, rounding=4)
     tip = graded(box(0, 0, 72, 96), (0.2, ORANGE, 0), (1, ORANGE, 0.85))
     return {
-        "arrow": Picture(72, 96, sticker(solid(arrow, GOLD, 4, 1.2, tip + line("M28 12V44", WHITE, 3.5, 0.7)), 1.4), pivot=(36, 96)),
+        "arrow": Picture(
+            72, 96, sticker(solid(arrow, GOLD, 4, 1.2, tip + line("M28 12V44", WHITE, 3.5, 0.7)), 1.4), pivot=(36, 96)
+        ),
         "finger": finger(False),
         "finger_pressed": finger(True),
         "ripple": Picture(96, 96, line(oval(48, 48, 43), WHITE, 5) + line(oval(48, 48, 31), WHITE, 3, 0.55)),
@@ -73,8 +77,10 @@ def pointers():
 
 def billow(x, y, radius):
     random = Random(x + y)
-    lobes = ((x + radius * dx, y + radius * dy, radius * size * random.uniform(0.85, 1.15))
-             for dx, dy, size in ((0, 0, 0.8), (-0.7, 0.2, 0.5), (0.7, 0.2, 0.52), (-0.35, -0.45, 0.45), (0.35, -0.4, 0.5)))
+    lobes = (
+        (x + radius * dx, y + radius * dy, radius * size * random.uniform(0.85, 1.15))
+        for dx, dy, size in ((0, 0, 0.8), (-0.7, 0.2, 0.5), (0.7, 0.2, 0.52), (-0.35, -0.45, 0.45), (0.35, -0.4, 0.5))
+    )
     return graded(puffs(*lobes), WHITE, (0.3, "#F7FBFE"), (0.8, "#C9DDF0"))
 
 
@@ -84,8 +90,14 @@ def cloud_bank():
     for y in range(-40, 860, 95):
         edge = random.uniform(860, 940)
         body += faded(billow(edge + 50, y + 30, 70), 0.6)
-        body += "".join(billow(edge - column * 215 + random.uniform(-30, 10), y + random.uniform(-25, 25), random.uniform(105, 125) + column * 6)
-                        for column in range(5))
+        body += "".join(
+            billow(
+                edge - column * 215 + random.uniform(-30, 10),
+                y + random.uniform(-25, 25),
+                random.uniform(105, 125) + column * 6,
+            )
+            for column in range(5)
+        )
     return blurred(body, 2)
 
 

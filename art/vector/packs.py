@@ -13,9 +13,15 @@ def heap(piece, x, y, rows, scale=0.46, step=17):
     """Rows of pieces, counted from the top; the lowest lies at y."""
     random = Random(sum(rows))
     return "".join(
-        put(piece, x + (i - (count - 1) / 2) * step, y - (len(rows) - 1 - row) * step * 0.68 + random.uniform(-2, 2), scale,
-            random.uniform(-26, 26))
-        for row, count in enumerate(rows) for i in range(count)
+        put(
+            piece,
+            x + (i - (count - 1) / 2) * step,
+            y - (len(rows) - 1 - row) * step * 0.68 + random.uniform(-2, 2),
+            scale,
+            random.uniform(-26, 26),
+        )
+        for row, count in enumerate(rows)
+        for i in range(count)
     )
 
 
@@ -24,8 +30,11 @@ def sack(piece):
     patch = line("M40 74q-5 12 -2 22M88 74q4 8 4 14", dark(cloth), 2)
     return (
         solid("M40 58H88C106 78 110 112 82 113H46C18 112 22 78 40 58z", cloth, 5, 1.3, patch)
-        + solid(oval(64, 51, 31, 9), dark(cloth, 0.5), 0) + heap(piece, 64, 47, (2, 3))
-        + rod("M34 53Q64 69 94 53", light(cloth, 0.15), 10) + put(piece, 64, 89, 0.46) + put(piece, 100, 104, 0.42, 20)
+        + solid(oval(64, 51, 31, 9), dark(cloth, 0.5), 0)
+        + heap(piece, 64, 47, (2, 3))
+        + rod("M34 53Q64 69 94 53", light(cloth, 0.15), 10)
+        + put(piece, 64, 89, 0.46)
+        + put(piece, 100, 104, 0.42, 20)
     )
 
 
@@ -34,19 +43,28 @@ def chest(piece):
         return "".join(solid(box(x, y, 10, height, 2), GOLD, 1.4) for x in (19, 99))
 
     return (
-        solid("M22 68L17 32Q18 19 32 19H96Q110 19 111 32L106 68z", TEAL, 2) + solid(box(26, 27, 76, 42, 6), dark(TEAL, 0.5), 0)
+        solid("M22 68L17 32Q18 19 32 19H96Q110 19 111 32L106 68z", TEAL, 2)
+        + solid(box(26, 27, 76, 42, 6), dark(TEAL, 0.5), 0)
         + heap(piece, 64, 66, (2, 3, 4), 0.48, 19)
-        + solid(box(20, 71, 88, 42, 4), OAK, 3, detail=line("M20 88H108M20 100H108", TIMBER, 1.4)) + straps(72, 42)
-        + solid(box(16, 69, 96, 9, 3), GOLD, 1.6) + solid(box(55, 72, 18, 21, 5), GOLD, 2) + fill(oval(64, 81, 3) + box(62.6, 81, 2.8, 7), INK)
+        + solid(box(20, 71, 88, 42, 4), OAK, 3, detail=line("M20 88H108M20 100H108", TIMBER, 1.4))
+        + straps(72, 42)
+        + solid(box(16, 69, 96, 9, 3), GOLD, 1.6)
+        + solid(box(55, 72, 18, 21, 5), GOLD, 2)
+        + fill(oval(64, 81, 3) + box(62.6, 81, 2.8, 7), INK)
     )
 
 
 def cart(piece):
-    wheel = solid(oval(32, 32, 13), TIMBER, 2) + solid(oval(32, 32, 8.5), OAK, 1, 0.6) + solid(oval(32, 32, 3.6), GOLD, 1)
+    wheel = (
+        solid(oval(32, 32, 13), TIMBER, 2) + solid(oval(32, 32, 8.5), OAK, 1, 0.6) + solid(oval(32, 32, 3.6), GOLD, 1)
+    )
     planks = line("M10 82H118M10 93H118", dark(TEAL, 0.4), 1.4)
     return (
-        heap(piece, 64, 62, (1, 2, 3, 4, 5), 0.46, 18) + solid(poly(12, 68, 116, 68, 106, 104, 22, 104, rounding=4), TEAL, 3, detail=planks)
-        + solid(box(8, 65, 112, 9, 4), GOLD, 1.6) + put(wheel, 38, 106) + put(wheel, 90, 106)
+        heap(piece, 64, 62, (1, 2, 3, 4, 5), 0.46, 18)
+        + solid(poly(12, 68, 116, 68, 106, 104, 22, 104, rounding=4), TEAL, 3, detail=planks)
+        + solid(box(8, 65, 112, 9, 4), GOLD, 1.6)
+        + put(wheel, 38, 106)
+        + put(wheel, 90, 106)
     )
 
 

@@ -29,23 +29,45 @@ def wordmark(word, centre, baseline):
     for letter, scale in zip(word, scales):
         width, outline = LETTERS[letter]
         middle = x + width * scale / 2
-        warmth = graded(box(-10, -4, 130, 108), (0, "#FFFBE0", 0.9), (0.42, "#FFE27A", 0.3), (0.52, ORANGE, 0.1), (1, "#F2701F", 0.75))
+        warmth = graded(
+            box(-10, -4, 130, 108),
+            (0, "#FFFBE0", 0.9),
+            (0.42, "#FFE27A", 0.3),
+            (0.52, ORANGE, 0.1),
+            (1, "#F2701F", 0.75),
+        )
         paints = (
             "".join(place(line(outline, "#3A1C0A", 15), 0, drop) for drop in (0, 5, 10)),
             "".join(place(fill(outline, "#B04E16") + line(outline, "#B04E16", 3), 0, drop) for drop in (3, 6, 9)),
             line(outline, "#FFF3C0", 3) + solid(outline, GOLD, 3, 0, warmth),
         )
         for i, paint in enumerate(paints):
-            layers[i] += place(paint, centre + middle, baseline + middle * middle / 4200, scale, middle / 48, (width / 2, 62), squash=1.12)
+            layers[i] += place(
+                paint,
+                centre + middle,
+                baseline + middle * middle / 4200,
+                scale,
+                middle / 48,
+                (width / 2, 62),
+                squash=1.12,
+            )
         x += width * scale + spacing
     return "".join(layers)
 
 
 def logo():
     board = "M30 134Q360 76 690 134L709 200L684 268Q360 226 36 268L11 200z"
-    sign = solid(board, TEAL, 4, 2.5, line("M30 176Q360 122 690 176M30 216Q360 164 690 216", dark(TEAL), 2)) + rod(board, OAK, 7, 2)
-    leaves = "".join(place(solid(LEAF, colour, 2.5, 1.4, line("M12 52L46 18", dark(colour), 2)), x, y, size, turn, (10, 54))
-                     for x, y, size, turn, colour in ((250, 122, 1, -100, "#4E9A36"), (268, 118, 1.15, -62, GREEN), (190, 126, 0.8, -88, GREEN)))
+    sign = solid(board, TEAL, 4, 2.5, line("M30 176Q360 122 690 176M30 216Q360 164 690 216", dark(TEAL), 2)) + rod(
+        board, OAK, 7, 2
+    )
+    leaves = "".join(
+        place(solid(LEAF, colour, 2.5, 1.4, line("M12 52L46 18", dark(colour), 2)), x, y, size, turn, (10, 54))
+        for x, y, size, turn, colour in (
+            (250, 122, 1, -100, "#4E9A36"),
+            (268, 118, 1.15, -62, GREEN),
+            (190, 126, 0.8, -88, GREEN),
+        )
+    )
     briar = place(nature.thorns(), 490, 134, 0.4, 14)
     body = place(sails(), 360, 90, 0.8, 7) + leaves + briar + sign + place(wordmark("TARROWIND", 0, 0), 360, 179, 0.93)
     return Picture(720, 280, sticker(body, 2.2) + sparkles((70, 140, 13), (626, 146, 9)))
@@ -54,8 +76,13 @@ def logo():
 def application_icon():
     tile = box(10, 10, 236, 236, 50)
     scene = (
-        graded(tile, "#2F97DE", "#BDEBF7") + glow(70, 70, 130, "#FFF8CF", 0.8) + glow(262, 170, 130, "#6A35B0")
-        + place(nature.thorns(), 226, 222, 0.42) + solid(oval(110, 290, 190, 96), GREEN, 5, 1.5) + glow(134, 226, 70, "#12301C", 0.5, 0.2)
-        + sticker(place(windmill(), 122, 226, 0.77), 1.8) + place(nature.bush(), 52, 232, 0.42)
+        graded(tile, "#2F97DE", "#BDEBF7")
+        + glow(70, 70, 130, "#FFF8CF", 0.8)
+        + glow(262, 170, 130, "#6A35B0")
+        + place(nature.thorns(), 226, 222, 0.42)
+        + solid(oval(110, 290, 190, 96), GREEN, 5, 1.5)
+        + glow(134, 226, 70, "#12301C", 0.5, 0.2)
+        + sticker(place(windmill(), 122, 226, 0.77), 1.8)
+        + place(nature.bush(), 52, 232, 0.42)
     )
     return Picture(256, 256, clip(tile, scene) + rod(tile, GOLD, 8, 2.5))

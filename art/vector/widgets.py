@@ -72,8 +72,12 @@ def cap(x, y, width, height, radius, colour, pressed):
     return (
         fill(box(x, y + sink, width, height - sink, radius), dark(colour, 0.42))
         + graded(box(x, y + sink, width, face, radius), light(colour, 0.7), colour, dark(colour, 0.1))
-        + graded(box(x + 1.5, y + sink + 2, width - 3, face - 3.5, radius - 1.5),
-                 light(colour, 0.16), colour, dark(colour, 0.1))
+        + graded(
+            box(x + 1.5, y + sink + 2, width - 3, face - 3.5, radius - 1.5),
+            light(colour, 0.16),
+            colour,
+            dark(colour, 0.1),
+        )
         + graded(gloss, (0, WHITE, 0.26), (1, WHITE, 0.05))
         + line(f"M{x + 5.5} {y + sink + radius}q1 {6.5 - radius} {radius - 5.5} {5.5 - radius}", WHITE, 2, 0.7)
     )
@@ -125,7 +129,9 @@ def ribbon(colour):
     tail += solid(poly(26, 50, 44, 50, 44, 61), dark(colour, 0.6), 0, 1)
     band = box(26, 2, 148, 50, 6)
     trim = fill(box(26, 6, 148, 2), GOLD) + fill(box(26, 45, 148, 2), GOLD) + fill(box(26, 2, 148, 1.5), WHITE, 0.45)
-    ends = graded(box(26, 2, 148, 50), (0, BLACK, 0.25), (0.12, BLACK, 0), (0.88, BLACK, 0), (1, BLACK, 0.25), across=True)
+    ends = graded(
+        box(26, 2, 148, 50), (0, BLACK, 0.25), (0.12, BLACK, 0), (0.88, BLACK, 0), (1, BLACK, 0.25), across=True
+    )
     body = tail + place(tail, 200, flip=True) + line(band, dark(colour, 0.76), 3.6)
     body += graded(band, light(colour, 0.18), colour, dark(colour, 0.2)) + clip(band, trim + ends)
     return Picture(200, 64, body, (60, 0, 60, 0))
@@ -146,7 +152,9 @@ def trough(width, height, radius, weight):
 
 
 def tintable_fill(width, height, radius):
-    return graded(inset(width, height, 0, radius), WHITE, (0.42, "#F6F6F6"), (0.5, "#DEDEDE"), (0.85, "#D2D2D2"), "#A8A8A8")
+    return graded(
+        inset(width, height, 0, radius), WHITE, (0.42, "#F6F6F6"), (0.5, "#DEDEDE"), (0.85, "#D2D2D2"), "#A8A8A8"
+    )
 
 
 def speech(outline):
@@ -154,7 +162,9 @@ def speech(outline):
 
 
 def bubble_tail():
-    return fill("M2 0H30V5Q22 11 13 22Q12 10 2 5z", "#FFFBEF") + line("M2 5.7Q12 10 12.5 22Q22 11 30 5.7", "#4A2C17", 2.5)
+    return fill("M2 0H30V5Q22 11 13 22Q12 10 2 5z", "#FFFBEF") + line(
+        "M2 5.7Q12 10 12.5 22Q22 11 30 5.7", "#4A2C17", 2.5
+    )
 
 
 def bubble_pin():
@@ -175,13 +185,16 @@ def surfaces():
     return {
         "panel": panel(),
         "panel_plain": sheet(64, 64, 16, "#F7EACB", "#4A2C17", SAND, 20, 2.5),
-        "panel_dark": Picture(48, 48, fill(inset(48, 48, 0, 14), plate, 0.74)
-                              + line(inset(48, 48, 2.2, 12), CREAM, 1.2, 0.28), 16),
+        "panel_dark": Picture(
+            48, 48, fill(inset(48, 48, 0, 14), plate, 0.74) + line(inset(48, 48, 2.2, 12), CREAM, 1.2, 0.28), 16
+        ),
         "panel_timber": Picture(64, 64, timber_frame(64, 9, 16) + sunken(64, 64, 8.5, 8, "#573822", "#35200F"), 20),
         "ribbon": ribbon(TEAL),
         "ribbon_orange": ribbon(ORANGE),
         "header": sheet(64, 56, 13, (light(TEAL, 0.1), dark(TEAL, 0.14)), dark(TEAL, 0.74), dark(TEAL, 0.42), 18, 2),
-        "well": Picture(48, 48, fill(inset(48, 48, 0, 13), "#FFF9E8") + sunken(48, 46.5, 0, 13, "#E5D0A3", "#C6A872"), 16),
+        "well": Picture(
+            48, 48, fill(inset(48, 48, 0, 13), "#FFF9E8") + sunken(48, 46.5, 0, 13, "#E5D0A3", "#C6A872"), 16
+        ),
         "well_dark": Picture(48, 48, sunken(48, 48, 0, 13, "#5F412A", "#3B2513"), 16),
         "card": card("#FFFAEA", "#F2DFB4", "#7A5430"),
         "card_selected": card("#FFF6C4", "#FFD873", "#C25A14"),
@@ -189,19 +202,24 @@ def surfaces():
         "card_teal": card("#86DADB", "#2C9CAB", "#12414C"),
         "card_violet": card("#C6A3EE", "#7F4FC0", "#331A57"),
         "card_gold": card("#FFE58A", "#F2A531", "#6B3A0C"),
-        "selection": Picture(64, 64, blurred(line(inset(64, 64, 6, 15), GOLD, 6), 1.6)
-                             + line(inset(64, 64, 6, 15), "#FFF7C9", 3.4), 22),
+        "selection": Picture(
+            64, 64, blurred(line(inset(64, 64, 6, 15), GOLD, 6), 1.6) + line(inset(64, 64, 6, 15), "#FFF7C9", 3.4), 22
+        ),
         "row": row("#FFF9E8", "#B8975F"),
         "row_alt": row("#F3E4C0", "#B8975F"),
         "row_highlight": row("#D3F1E8", "#2A8F96"),
-        "pill": Picture(64, 32, fill(inset(64, 32, 0, 15), plate, 0.76) + line(inset(64, 32, 2, 13), CREAM, 1.3, 0.45), 15),
+        "pill": Picture(
+            64, 32, fill(inset(64, 32, 0, 15), plate, 0.76) + line(inset(64, 32, 2, 13), CREAM, 1.3, 0.45), 15
+        ),
         "tab_on": tab("#FFF9E6", "#F7EACB", 0),
         "tab_off": tab("#CFA66B", "#A87A45", 4),
         "bubble": Picture(72, 72, speech(inset(72, 72, 2.5, 20)), 24),
         "bubble_tail": Picture(32, 24, bubble_tail()),
         "bubble_tail_left": Picture(24, 32, place(bubble_tail(), 24, 0, turn=90)),
         "bubble_pin": bubble_pin(),
-        "divider": Picture(32, 4, fill(box(0, 1.5, 32, 2.5, 1), "#FFFBEF") + fill(box(0, 0, 32, 2, 1), "#C6A872"), (4, 0, 4, 0)),
+        "divider": Picture(
+            32, 4, fill(box(0, 1.5, 32, 2.5, 1), "#FFFBEF") + fill(box(0, 0, 32, 2, 1), "#C6A872"), (4, 0, 4, 0)
+        ),
     }
 
 
@@ -226,16 +244,29 @@ def controls():
         "checkbox_off": Picture(44, 44, tick_box),
         "checkbox_on": Picture(44, 44, tick_box + rod("M12 22l8 9L38 8", GREEN, 7, 1.5)),
         "slider_track": Picture(48, 20, trough(48, 20, 10, 1.5), (10, 9, 10, 9)),
-        "slider_fill": Picture(48, 20, fill(inset(48, 20, 0, 10), "#24160A")
-                               + graded(inset(48, 20, 2, 8), light(TEAL, 0.55), TEAL, dark(TEAL, 0.2)), (10, 9, 10, 9)),
+        "slider_fill": Picture(
+            48,
+            20,
+            fill(inset(48, 20, 0, 10), "#24160A")
+            + graded(inset(48, 20, 2, 8), light(TEAL, 0.55), TEAL, dark(TEAL, 0.2)),
+            (10, 9, 10, 9),
+        ),
         "slider_knob": Picture(40, 40, round_button(40, CREAM, ORANGE, False)),
-        "scroll_thumb": Picture(10, 32, fill(inset(10, 32, 0, 5), TIMBER) + fill(inset(10, 32, 1.2, 4), OAK), (4, 5, 4, 5)),
+        "scroll_thumb": Picture(
+            10, 32, fill(inset(10, 32, 0, 5), TIMBER) + fill(inset(10, 32, 1.2, 4), OAK), (4, 5, 4, 5)
+        ),
         "bar_frame": Picture(48, 24, trough(48, 24, 8, 2), 8),
         "bar_fill": Picture(42, 18, tintable_fill(42, 18, 5), 5),
         "bar_small_frame": Picture(24, 10, trough(24, 10, 4, 1.2), 4),
         "bar_small_fill": Picture(21, 7, tintable_fill(21, 7, 2.5), 3),
-        "badge": Picture(32, 32, fill(oval(16, 16, 16), INK) + fill(oval(16, 16, 14.7), WHITE)
-                         + graded(oval(16, 16, 12.7), "#FF6F55", "#CF2E27"), 15),
+        "badge": Picture(
+            32,
+            32,
+            fill(oval(16, 16, 16), INK)
+            + fill(oval(16, 16, 14.7), WHITE)
+            + graded(oval(16, 16, 12.7), "#FF6F55", "#CF2E27"),
+            15,
+        ),
         "picker_hue": Picture(16, 128, graded(box(0, 0, 16, 128), *hues)),
         "picker_saturation": Picture(64, 64, graded(box(0, 0, 64, 64), (0, WHITE, 1), (1, WHITE, 0), across=True)),
         "picker_value": Picture(64, 64, graded(box(0, 0, 64, 64), (0, BLACK, 0), (1, BLACK, 1))),
