@@ -1,0 +1,114 @@
+#include "engine/SceneFixture.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/Timeline.h"
+#include "engine/graphics/Bitmap.h"
+#include "engine/world/Camera.h"
+#include "engine/world/IsoLayout.h"
+#include "engine/world/SpriteRenderer.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+
+constexpr uint32_t red = 0xFFFF0000, green = 0xFF00FF00, blue = 0xFF0000FF;
+
+/// Has the atlas "dots": a red, a green and a blue square of two units.
+class WorldTest : public SceneFixture {
+    void SetUp() override {
+        Write("sprites/dots.json", R"({"pixelsPerUnit": 4,
+            "sprites": {"red": {"rect": [0, 0, 8, 8]}, "green": {"rect": [8, 0, 8, 8]}, "blue": {"rect": [16, 0, 8, 8]}},
+            "controllers": {"body": {"default": "Cycle", "states": {
+                "Cycle": {"frames": ["red", "green", "blue"], "fps": 1},
+                "Once": {"frames": ["green", "blue"], "fps": 1, "loop": false},
+                "Fill": {"frames": ["red", "green", "blue"], "parameter": "Blend"}}}}})");
+        Bitmap dots({24, 8});
+        for (size_t i = 0; i < dots.pixels.size(); ++i)
+            dots.pixels[i] = std::array{red, green, blue}[i % 24 / 8];
+        dots.SavePng(assets.path() / "sprites/dots.png");
+    }
+};
+
+TEST_F(WorldTest, CellsSurviveTheRoundTripThroughTheWorld) {
+    const auto layout = Make(R"(<IsoLayout position="50.3 -20.7" cellSize="1.7 1.23"/>)")->Get<IsoLayout>();
+    for (int y = -60; y <= 60; ++y) {
+        for (int x = -60; x <= 60; ++x) {
+            ASSERT_EQ(layout->WorldToCell(layout->CellToWorld(Vec2(x, y))), Vec2i(x, y));
+            ASSERT_EQ(layout->WorldToCell(layout->CellToWorld(Vec2(x, y) + 0.99f)), Vec2i(x, y));
+        }
+    }
+}
+
+TEST_F(WorldTest, ThingsAreDrawnFromBackToFrontAndGroupsAsOne) {
+    Make(R"(<Object>
+        <Camera position="3 1" background="#000000"/>
+        <SpriteRenderer sprite="dots/red" position="0 -0.5"/>
+        <SpriteRenderer sprite="dots/green"/>
+        <SortingGroup position="3 -0.5">
+            <SpriteRenderer sprite="dots/blue" position="0 1"/>
+            <SpriteRenderer sprite="dots/red" position="3 0" layer="-1"/>
+        </SortingGroup>
+        <SpriteRenderer sprite="dots/green" position="3 0"/>
+        <SpriteRenderer sprite="dots/green" position="6 0"/>
+        <SpriteRenderer sprite="dots/red" position="3 4" color="#FFFFFF80"/>
+    </Object>)");
+    const Bitmap picture = runtime.Capture();
+    const auto at = [&](Vec2 world) {
+        const Vec2i pixel = Camera::main()->WorldToScreen(world);
+        return picture.At(pixel.x, pixel.y);
+    };
+    EXPECT_EQ(at({0, 0}), red);
+    EXPECT_EQ(at({0, 0.9f}), green);
+    EXPECT_EQ(at({3, 0}), blue);
+    EXPECT_EQ(at({6, 0}), green);
+    EXPECT_NEAR(at({3, 4}) >> 16 & 0xFF, 0x80, 1);
+}
+
+TEST_F(WorldTest, AnAnimatorRestartsOnlyWhenAsked) {
+    const auto object = Make(
+        R"(<SpriteRenderer component="Animator" controller="dots/body" when="hit=1:Once" removeWhenDone="true"/>)");
+    const auto animator = object->Get<Animator>();
+    const auto shown = [&] { return object->Get<SpriteRenderer>()->sprite->name; };
+
+    game.RunFor(1500ms);
+    animator->Play("Cycle");
+    animator->Play("Unknown");
+    EXPECT_EQ(shown(), "dots/green");
+    animator->Restart("Cycle");
+    EXPECT_EQ(shown(), "dots/red");
+
+    animator->Play("Fill");
+    animator->SetParameter("Blend", 7);
+    EXPECT_EQ(shown(), "dots/blue");
+
+    animator->SetParameter("hit", 1);
+    EXPECT_EQ(shown(), "dots/green");
+    game.RunFor(2100ms);
+    EXPECT_FALSE(object);
+}
+
+TEST_F(WorldTest, ATimelineStopsExactlyAtItsPause) {
+    const auto scene = Make(R"(<Object>
+        <Object name="hero"/><Object name="late"/>
+        <ParticleSystem name="dust" sprites="dots/red" burst="3" playOnEnable="false" removeWhenDone="true"/>
+        <Timeline>
+            <Activate target="hero" at="0.5" for="2"/>
+            <Move target="hero" for="2" to="4 0"/>
+            <Pause at="1.01"/>
+            <Call at="1.01" action="late.Hide dust.Play"/>
+        </Timeline>
+    </Object>)");
+    const auto hero = scene->Find("hero");
+    EXPECT_FALSE(hero->active());
+    game.RunFor(3s);
+    EXPECT_FLOAT_EQ(hero->position.x, 2.02f);
+    EXPECT_TRUE(hero->active() && game.Shown("late") && game.Shown("dust"));
+
+    scene->GetInChildren<Timeline>()->Resume();
+    game.RunFor(2s);
+    EXPECT_EQ(hero->position.x, 4);
+    EXPECT_FALSE(hero->active() || game.Shown("late") || game.Shown("dust"));
+}
+
+} // namespace
+} // namespace Testing
