@@ -1,0 +1,91 @@
+#include "server/handlers/Engagements.h"
+
+#include "data/Rules.h"
+#include "server/model/Timers.h"
+#include "server/rules/Rulebook.h"
+#include "server/world/Raid.h"
+#include "server/world/Records.h"
+#include "server/world/Wars.h"
+
+namespace Velmor::Tarrowind::Server {
+namespace {
+
+constexpr int reportsKept = 20;
+
+void Plunder(Account& defender, const FoughtRaid& fought, DateTime now) {
+    Advance(defender, now);
+    for (const auto& [id, loot] : fought.lootByBuilding) {
+        Structure* building = FindById(defender.buildings, id);
+        if (const Resource product = building ? ProductOf(building->kind) : nullptr) {
+            building->produce = std::max(0.0, building->produce - loot.*product);
+            continue;
+        }
+        for (const Resource resource : allResources)
+            defender.stock.*resource = std::max(0, defender.stock.*resource - loot.*resource);
+    }
+    if (fought.outcome.stars > 0)
+        defender.shieldEnd =
+            std::max(defender.shieldEnd, now + std::chrono::minutes(Data::shieldMinutesAmountToBattleLost));
+}
+
+void RecordWarAttack(Context& context, const Engagement& engagement, const RaidOutcome& outcome) {
+    War& war = context.world.wars.Edit(engagement.warID);
+    const auto side = SideOf(war, context.me().clanID);
+    if (!side || war.over || AttacksMade(war.sides[*side], context.me().id) >= Data::clanWarAttacksPerPlayer)
+        return;
+    war.sides[*side].war.attacks.push_back({context.world.NewID(), context.now, engagement.raid.attacker,
+                                            engagement.raid.defender, outcome.stars, outcome.loot.gold,
+                                            outcome.loot.power, outcome.loot.wood, true});
+}
+
+void FileReport(Context& context, Data::BattleReport raid, const RaidOutcome& outcome) {
+    Collection<Report>& reports = context.world.reports;
+    const int64_t attacker = raid.attacker;
+    raid.totalFrames = outcome.frames;
+    reports.Add({context.world.NewID(), attacker, raid.defender, context.now, false, outcome, std::move(raid)});
+
+    auto surplus = std::ranges::count(reports.all() | std::views::values, attacker, &Report::attacker) - reportsKept;
+    reports.RemoveIf([&](const Report& report) { return report.attacker == attacker && surplus-- > 0; });
+}
+
+} // namespace
+
+std::shared_ptr<Data::OpponentData> OfferEngagement(Context& context, const Account& defender, Data::BattleType type) {
+    const Account visited = Visit(defender, context.now);
+    const auto player = PublicRecord(visited, type, context.now);
+
+    Engagement& engagement = context.session.engagement.emplace(StageRaid(context.me().id, visited, type));
+    if (!player->heroes.empty())
+        engagement.defendingHero = player->heroes.front();
+    if (type == Data::BattleType::war)
+        engagement.warID = context.world.WarOf(context.me())->id;
+    else
+        engagement.stakes = Data::GetBattleTrophies(context.me().trophies, defender.trophies);
+    return std::make_shared<Data::OpponentData>(Data::OpponentData{defender.id, player, player->buildings});
+}
+
+RaidOutcome EndEngagement(Context& context, std::optional<int> lastFrame) {
+    std::optional<Engagement> engagement = std::exchange(context.session.engagement, std::nullopt);
+    if (!engagement || !engagement->begun)
+        return {};
+    const FoughtRaid fought = Fight(engagement->raid, lastFrame, engagement->stakes);
+    const RaidOutcome& outcome = fought.outcome;
+
+    Account& me = context.me();
+    me.trophies = std::max(0, me.trophies + outcome.trophies);
+    me.GainXp(outcome.stars);
+    if (engagement->warID != 0)
+        RecordWarAttack(context, *engagement, outcome);
+
+    // A defender who deleted their account meanwhile leaves nothing to report on.
+    if (!context.world.accounts.Find(engagement->raid.defender))
+        return outcome;
+    Account& defender = context.world.accounts.Edit(engagement->raid.defender);
+    defender.trophies = std::max(0, defender.trophies - outcome.trophies);
+    if (!defender.isComputer() && engagement->warID == 0)
+        Plunder(defender, fought, context.now);
+    FileReport(context, std::move(engagement->raid), outcome);
+    return outcome;
+}
+
+} // namespace Velmor::Tarrowind::Server
