@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/common/Prelude.h"
+
+namespace Velmor::Tarrowind {
+
+class Building;
+
+struct Workers {
+    int all = 0;
+    int busy = 0;
+
+    static Workers CountIn(const Data::Player& player);
+};
+
+/// Brings the actors on the home grid in line with the player's record.
+class BaseRebuild {
+public:
+    void Run(const Data::Player& player);
+
+private:
+    void Sync(const std::shared_ptr<Data::Building>& record);
+    void ReportStorages(Data::BuildingID seen);
+
+    bool _vaultBuilt = false;
+    bool _batteryBuilt = false;
+    bool _mineBuilt = false;
+};
+
+} // namespace Velmor::Tarrowind

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "game/common/Prelude.h"
+
+namespace Engine {
+class Animator;
+class ParticleSystem;
+class SortingGroup;
+class SpriteRenderer;
+struct Controller;
+} // namespace Engine
+
+namespace Velmor::Tarrowind {
+
+class Building;
+
+/// The sprites of a building: its figure at each level, the ground under it, and the marks and effects around it.
+class BuildingLook final : public Component {
+public:
+    enum class Works { none, site, scaffold };
+
+    /// The level that it shows, or -1 before the first.
+    int levelIndex() const { return _levelIndex; }
+    void ShowLevel(int level);
+    /// Plays a state on the whole figure, from its start.
+    void Restart(std::string_view state);
+    void SetIdle();
+    /// Swaps the figure for another with the same states, such as a ruin.
+    void SetController(const Controller* controller);
+    /// Shows a wall's spans to the walls behind it.
+    void JoinWall(bool left, bool back);
+    /// How full a storage is.
+    void SetBlend(float blend);
+
+    void ShowWorks(Works works);
+    void ShowBoost(bool shown);
+    /// Lights a portal's gate by this much, from 0 to 1.
+    void ShowProgress(float progress);
+
+    /// Lifts it over its neighbours, on a green or a red base.
+    void ShowBaseArea(bool canPlace);
+    void HideBaseArea();
+    bool baseAreaShown() const;
+    void ShowSelection(bool shown);
+    /// Rings of these radii, in cells; 0 is none.
+    void ShowRanges(float radius, float blindRange);
+    void Pulse();
+
+    void PlayCollectParticle(int count);
+    void PlayDamageParticle();
+
+    /// A named point of the figure's top sprite, in the world.
+    Vec2 WorldPoint(std::string_view name) const;
+    const Sprite* bodySprite() const;
+
+    void Describe(Fields& fields) override;
+
+private:
+    void OnCreate() override;
+
+    Routine LookAround();
+
+    Ref<Object> _figure;
+    /// From the bottom up.
+    std::vector<Ref<Animator>> _animators;
+    Ref<Object> _left;
+    Ref<Object> _back;
+    Ref<SpriteRenderer> _baseArea;
+    Ref<Object> _grassPatch;
+    Ref<Object> _selectEffects;
+    Ref<Object> _rangeEffects;
+    Ref<Object> _blindRangeEffects;
+    Ref<Object> _boostEffects;
+    Ref<Object> _constructionEffects;
+    Ref<Object> _newConstructionEffects;
+    Ref<SpriteRenderer> _progressBar;
+    Ref<ParticleSystem> _collectParticle;
+    Ref<ParticleSystem> _damageParticle;
+    int _width = 1;
+    /// The levels at which it is flat, and walkers pass over it.
+    std::vector<int> _flatLevels;
+    /// It changes its "Blend" at random.
+    bool _isGloomfiendBuilding = false;
+
+    Ref<SortingGroup> _group;
+    int _levelIndex = -1;
+    Works _works = Works::none;
+    Task _pulse;
+};
+
+} // namespace Velmor::Tarrowind
