@@ -17,11 +17,11 @@ TargetTable::TargetTable(const Field& field, const Mover& mover) {
         const bool isDefence = IsDefenceBuilding(id) && (id != Data::BuildingID::bunker || field.rules.bunkerIsDefence);
         return isDefence ? Group::defence : Group::other;
     };
-    for (int32_t index = 0; index < std::ssize(field.buildings); ++index) {
+    _entries.reserve(field.standingTargets().size());
+    for (const int32_t index : field.standingTargets()) {
         const Building& building = field.buildings[index];
-        if (building.alive() && !building.isWall() && IsBuildingCanBeAttacked(building.building->id))
-            _entries.push_back(
-                {groupOf(building.building->id), index, Distance(building.worldCenterPosition, mover.position)});
+        const float distance = Distance(building.worldCenterPosition, mover.position);
+        _entries.push_back({groupOf(building.building->id), index, distance});
     }
 
     if (priority != Priority::defenses && priority != Priority::resources)

@@ -5,6 +5,7 @@ namespace Velmor::Tarrowind::Sim {
 void Field::Lay(std::vector<Building> placed, int32_t gridSize) {
     terrain = Terrain(gridSize + 2 * Data::battleGridOffset);
     buildings = std::move(placed);
+    _standingTargets.clear();
     std::erase_if(buildings, [](const Building& building) { return !building.building; });
     for (Building& building : buildings) {
         building.health = 0;
@@ -17,7 +18,10 @@ void Field::RaiseBuildings() {
     for (int32_t index = 0; Building & building : buildings) {
         building.health = static_cast<float>(building.building->health);
         building.looted = {};
-        terrain.Block(building.BlockedArea(), {building.building->id, index++});
+        terrain.Block(building.BlockedArea(), {building.building->id, index});
+        if (building.alive() && !building.isWall() && IsBuildingCanBeAttacked(building.building->id))
+            _standingTargets.push_back(index);
+        ++index;
     }
 }
 
@@ -133,6 +137,7 @@ void Field::Damage(Building& building, float damage) {
 
 void Field::Destroy(Building& building) {
     terrain.Unblock(building.footprint);
+    std::erase(_standingTargets, &building - buildings.data());
     score.Add(building.percentage);
     Raise(buildingCallbacks.destroy, building.id(), building.percentage);
     score.AwardStars(building.building->id, buildingCallbacks.star);

@@ -46,6 +46,8 @@ public:
     /// Makes the scenery real: it gets its health and blocks its cells.
     void RaiseBuildings();
 
+    /// The indices of the standing buildings that are worth attacking for their own sake, which walls are not.
+    std::span<const int32_t> standingTargets() const { return _standingTargets; }
     /// Empty for `TargetType::building`.
     std::span<const Mover> movers(TargetType kind) const;
     std::span<Mover> movers(TargetType kind);
@@ -69,6 +71,7 @@ private:
     void Damage(Building& building, float damage);
     void Destroy(Building& building);
 
+    std::vector<int32_t> _standingTargets;
     int32_t _projectileCount = 0;
 };
 

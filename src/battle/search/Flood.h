@@ -2,6 +2,7 @@
 
 #include "battle/search/PathingConstants.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace AStarPathfinding {
