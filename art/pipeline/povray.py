@@ -20,7 +20,8 @@ BATCH_WIDTH = 2400
 BATCH_PIXELS = 2_500_000
 SHADOW_REDUCTION = 3
 SHADOW_COLOUR = (18, 30, 44)
-SHADOW_OPACITY = 0.62
+SHADOW_OPACITY = 0.66
+SHADOW_FLOOR = 0.13  # fainter shade would only make sprites larger
 
 
 @dataclass(frozen=True)
@@ -120,7 +121,7 @@ def _render_batch(tiles, studio):
 
 def _shadow_layer(ground):
     light = np.asarray(ground.getchannel("G").filter(ImageFilter.GaussianBlur(0.7))) / 255
-    darkness = np.clip((1 - light ** 2.2 - 0.06) / 0.94, 0, 1)
+    darkness = np.clip((1 - light ** 2.2 - SHADOW_FLOOR) / (1 - SHADOW_FLOOR), 0, 1)
     layer = Image.new("RGBA", ground.size, SHADOW_COLOUR)
     layer.putalpha(Image.fromarray((darkness * SHADOW_OPACITY * 255).astype(np.uint8)))
     return layer

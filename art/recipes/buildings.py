@@ -1,4 +1,6 @@
 """One atlas for each kind of building, with all its levels."""
+from dataclasses import replace
+
 from PIL import Image
 
 from kit.solids import ball, polar
@@ -27,18 +29,22 @@ def build():
 def _build_sheet(sheet, kinds):
     looks = {(kind, level): kind.model(level) for kind in kinds for level in kind.levels}
     bodies = render({key: _body_shot(key[0], look) for key, look in looks.items()}, STUDIO)
-    heads = render_layers({(kind, level, key): layer for (kind, level), look in looks.items()
-                           for key, layer in _head_layers(kind, look).items()})
+    heads = render_layers({(kind, level, key): layer
+                           for (kind, level), look in looks.items() for key, layer in _head_layers(kind, look).items()})
     shown = {}
     for kind in kinds:
         atlas = Atlas(f"buildings/{kind.name}")
         for level in kind.levels:
-            atlas.add(f"level_{level}", bodies[kind, level])
-            frames = {key: atlas.add(f"head_{level}_{key}", sprite) for (*owner, key), sprite in heads.items() if owner == [kind, level]}
-            for number in (1, 0) if level == 1 else (level,):
+            body = bodies[kind, level]
+            frames = {
+                key: atlas.add(f"head_{level}_{key}", sprite)
+                for (*owner, key), sprite in heads.items() if owner == [kind, level]
+            }
+            for number in (1, 0) if level == 1 else (level, ):
                 _add_states(atlas, number, f"level_{level}", looks[kind, level], frames)
             head = frames.get(RESTING_FACING) or next(reversed(frames.values()), None)
-            shown[f"{kind.name} {level}"] = atlas.sprites[head].over(bodies[kind, level]) if head else bodies[kind, level]
+            whole = shown[f"{kind.name} {level}"] = atlas.sprites[head].over(body) if head else body
+            atlas.add(f"level_{level}", _with_top(body, whole))
         if kind.model is defences.wall:
             _add_wall_pieces(atlas, kind)
         if kind.model is civic.portal:
@@ -51,16 +57,24 @@ def _build_sheet(sheet, kinds):
 def _body_shot(kind, look):
     # A turret's own shadow would have to turn with it, so a ball casts one for all facings.
     model = look.body + ball(0.4, "").at(y=look.muzzle[1] * 0.9 + 0.1).unseen() if look.turret else look.body
-    return Shot(model, reach_of(kind.width), look.height, points={"top": (0, look.height, 0), **look.points})
+    return Shot(model, reach_of(kind.width), look.height, points=look.points)
+
+
+def _with_top(body, whole):
+    return replace(body, points=body.points | {"top": (0, -whole.origin[1])})
 
 
 def _head_layers(kind, look):
+
     def shot(model, **points):
         return Shot(model, reach_of(kind.width), look.height, shadow=False, points=points)
 
     if look.turret:
         _, height, forward = look.muzzle
-        return {angle: (shot(look.turret.turn(-angle), muzzle=polar(forward, -angle, height)), None) for angle in FACINGS}
+        return {
+            angle: (shot(look.turret.turn(-angle), muzzle=polar(forward, -angle, height)), None)
+            for angle in FACINGS
+        }
     return {index: (shot(frame), look.cover) for index, frame in enumerate(look.loop or look.blend or ()) if frame}
 
 
@@ -95,7 +109,8 @@ def _add_wall_pieces(atlas, kind):
 def _build_ruin():
     kind, look = next(kind for kind in KINDS if kind.model is civic.commandcenter), civic.commandcenter_ruin()
     atlas = Atlas("buildings/commandcenter_ruin")
-    atlas.add("ruin", render({"ruin": _body_shot(kind, look)}, STUDIO)["ruin"])
+    ruin = render({"ruin": _body_shot(kind, look)}, STUDIO)["ruin"]
+    atlas.add("ruin", _with_top(ruin, ruin))
     for level in (*kind.levels, 0):
         atlas.state("body", f"Level_{level}", ["ruin"])
     atlas.save()

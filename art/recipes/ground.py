@@ -22,7 +22,9 @@ def build():
 
 
 def _turf(size, dark, light, shade, shine, seed, height, patchiness):
-    colours = blend(dark, light, 0.5 + patchiness * noise(size, 260, seed) + 0.1 * noise(size, 60, seed + 1) + 0.07 * noise(size, 7, seed + 2))
+    colours = blend(
+        dark, light,
+        0.5 + patchiness * noise(size, 260, seed) + 0.1 * noise(size, 60, seed + 1) + 0.07 * noise(size, 7, seed + 2))
     count = size[0] * size[1] // 520
     colours = blend(colours, shade, 0.3 * marks(size, count, seed, blades(height)))
     return blend(colours, shine, 0.36 * marks(size, count, seed + 1, blades(height)))
@@ -41,8 +43,9 @@ def _field():
 
 
 def _gloom():
-    colours = _turf(GRID_TILE, "5A4C7C", "746490", "40305C", "9C84BC", 11, 6, 0.14)
-    colours = blend(colours, "64805C", 0.3 * ramp(noise(GRID_TILE, 110, 14) + 0.35 * noise(GRID_TILE, 10, 15), 0.9, 1.7))
+    colours = _turf(GRID_TILE, "686480", "84809C", "4C4468", "A89CC4", 11, 6, 0.14)
+    colours = blend(colours, "64805C",
+                    0.3 * ramp(noise(GRID_TILE, 110, 14) + 0.35 * noise(GRID_TILE, 10, 15), 0.9, 1.7))
     return _with_grid(blend(colours, "B4F050", 0.6 * marks(GRID_TILE, 16, 16, dots(1.4))), "2C2044")
 
 
@@ -62,7 +65,9 @@ def _verge(axis, earth, dust, rim):
     along, across = cells(size) if axis == "x" else cells(size)[::-1]
     turn = 2 * np.pi * along / VERGE_CELLS
     centre = 0.035 * np.sin(2 * turn) + 0.02 * np.sin(5 * turn + 1)
-    outside = np.hypot(across - centre, np.maximum(np.abs(along) - VERGE_CELLS / 2, 0)) - 0.27 + 0.028 * noise(size, 9, 41)
+    outside = np.hypot(across - centre, np.maximum(np.abs(along) - VERGE_CELLS / 2,
+                                                   0)) - 0.27 + 0.028 * noise(size, 9, 41)
     colours = blend(earth, dust, 0.5 + 0.25 * noise(size, 22, 42))
-    colours = blend(colours, rim, np.maximum(0.6 * ramp(np.abs(across - centre), 0.16, 0.32), 0.55 * marks(size, 70, 43, dots(1.6))))
+    colours = blend(colours, rim,
+                    np.maximum(0.6 * ramp(np.abs(across - centre), 0.16, 0.32), 0.55 * marks(size, 70, 43, dots(1.6))))
     return decal(colours, ramp(outside, 0.03, -0.05))

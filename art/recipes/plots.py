@@ -17,16 +17,23 @@ RING_CELLS = 5  # the radius at which rings are drawn; their atlas scales them t
 
 def build():
     atlases = {
-        "grass": {f"patch_{width}": _lawn(width) for width in WIDTHS},
-        "bases": {f"{name}_{width}": _base(width, *colours) for width in WIDTHS
-                  for name, colours in (("green", ("28D858", "D8FFD0")), ("red", ("F03030", "FFD0C8")))}
+        "grass": {f"patch_{width}": _lawn(width)
+                  for width in WIDTHS},
+        "bases": {
+            f"{name}_{width}": _base(width, *colours)
+            for width in WIDTHS for name, colours in (("green", ("28D858", "D8FFD0")), ("red", ("F03030", "FFD0C8")))
+        }
         | _rendered("select", _arrows, shadow=False),
         "works": _rendered("site", works.site) | _rendered("scaffold", works.scaffold, shadow=False),
         "rubble": _rendered("rubble", works.rubble, outline=False),
-        "rings": {"range": _ring("FFFFFF", dashed=False), "blind": _ring("FF4838", dashed=True)},
+        "rings": {
+            "range": _ring("FFFFFF", dashed=False),
+            "blind": _ring("FF4838", dashed=True)
+        },
     }
     for name, sprites in atlases.items():
-        atlas = Atlas(f"plots/{name}", WORLD_PIXELS_PER_UNIT * (RING_CELLS if name == "rings" else 1), palette=name != "rings")
+        atlas = Atlas(f"plots/{name}", WORLD_PIXELS_PER_UNIT * (RING_CELLS if name == "rings" else 1),
+                      palette=name != "rings")
         for key, sprite in sprites.items():
             atlas.add(key, sprite)
         atlas.save()
@@ -34,7 +41,12 @@ def build():
 
 
 def _rendered(name, model, **options):
-    return render({f"{name}_{width}": Shot(model(width), reach_of(width) + 0.3, 0.9 + 0.4 * width, **options) for width in WIDTHS}, STUDIO)
+    return render(
+        {
+            f"{name}_{width}": Shot(model(width),
+                                    reach_of(width) + 0.3, 0.9 + 0.4 * width, **options)
+            for width in WIDTHS
+        }, STUDIO)
 
 
 def _canvas(width):
@@ -59,7 +71,8 @@ def _base(width, fill, rim):
 
 def _arrows(width):
     paint = glossy("FFE050")
-    arrow = group(extrude([(-0.27, 0.18), (0.27, 0.18), (0, 0.48)], 0.07, paint), extrude([(-0.11, 0), (0.11, 0), (0.11, 0.18), (-0.11, 0.18)], 0.07, paint))
+    arrow = group(extrude([(-0.27, 0.18), (0.27, 0.18), (0, 0.48)], 0.07, paint),
+                  extrude([(-0.11, 0), (0.11, 0), (0.11, 0.18), (-0.11, 0.18)], 0.07, paint))
     return arrow.scale(0.8 + 0.1 * width).rotate(x=90).at(0, 0.04, width / 2 + 0.1).around(4)
 
 
@@ -67,5 +80,5 @@ def _ring(colour, dashed):
     x, y = cells((RING_CELLS * 144, RING_CELLS * 72))
     outside = np.hypot(x, y) - RING_CELLS
     line = ramp(outside, -0.09, -0.06) * (ramp(np.sin(24 * np.arctan2(x, y)), -0.5, -0.3) if dashed else 1)
-    alpha = np.maximum(0.9 * line, 0.04 + 0.2 * ramp(outside, -1.2, 0) ** 2) * ramp(outside, 0.015, -0.015)
+    alpha = np.maximum(0.9 * line, 0.04 + 0.2 * ramp(outside, -1.2, 0)**2) * ramp(outside, 0.015, -0.015)
     return decal(blend(colour, colour, alpha), alpha)

@@ -12,11 +12,14 @@ SIZE = (3200, 1800)
 SHOWN_SIZE = (1760, 990)
 HALF_FIELD = 15
 # The kind, level and lowest cell of each building.
-PLAN = (("commandcenter", 4, -2, -2), ("vault", 3, -6, -1), ("battery", 3, -1, -6), ("blaster", 4, -6, -6), ("javelineer", 3, 3, 3), ("nuke", 2, -2, 3),
-        ("bunker", 2, 3, -2), ("solarcrest", 2, -6, 4), ("rustguard", 2, 4, -6), ("mine", 3, -11, 3), ("mine", 1, -11, -1), ("powerplant", 3, 3, -11),
-        ("powerplant", 1, -1, -11), ("camp", 3, -12, -6), ("barracks", 3, -6, -11), ("workercabin", 1, -10, -10), ("spelllab", 2, -4, 8), ("portal", 1, 8, -4),
-        ("warforge", 1, 8, 1), ("factory", 2, 1, 8), ("gloommill", 1, 8, 8), ("apartment", 2, -9, 8), ("blaster", 1, 8, -9), ("obstacle3x3", 5, -14, 11),
-        ("obstacle2x2", 1, 12, -13), ("obstacle2x2", 13, 12, 5), ("obstacle", 2, -13, -9), ("obstacle", 12, -8, -13), ("obstacle", 19, 7, -13),
+PLAN = (("commandcenter", 4, -2, -2), ("vault", 3, -6, -1), ("battery", 3, -1, -6), ("blaster", 4, -6, -6),
+        ("javelineer", 3, 3, 3), ("nuke", 2, -2, 3), ("bunker", 2, 3, -2), ("solarcrest", 2, -6, 4),
+        ("rustguard", 2, 4, -6), ("mine", 3, -11, 3), ("mine", 1, -11, -1), ("powerplant", 3, 3, -11),
+        ("powerplant", 1, -1, -11), ("camp", 3, -12, -6), ("barracks", 3, -6, -11), ("workercabin", 1, -10, -10),
+        ("spelllab", 2, -4, 8), ("portal", 1, 8, -4), ("warforge", 1, 8, 1), ("factory", 2, 1, 8),
+        ("gloommill", 1, 8, 8), ("apartment", 2, -9, 8), ("blaster", 1, 8, -9), ("obstacle3x3", 5, -14, 11),
+        ("obstacle2x2", 1, 12, -13), ("obstacle2x2", 13, 12,
+                                      5), ("obstacle", 2, -13, -9), ("obstacle", 12, -8, -13), ("obstacle", 19, 7, -13),
         ("decoration", 8, -12, -12), ("decoration", 1, -11, -8), ("decore_tree", 3, -13, 7), ("decore_tree", 1, 1, -14))
 WALLS = {(x, y) for x in range(-7, 7) for y in range(-7, 7) if {x, y} & {-7, 6}}
 
@@ -43,7 +46,8 @@ def _tiled(name):
 
 def _land():
     field = Image.new("L", SIZE)
-    ImageDraw.Draw(field).polygon([_pixel(x * HALF_FIELD, y * HALF_FIELD) for x, y in ((-1, -1), (1, -1), (1, 1), (-1, 1))], 255)
+    ImageDraw.Draw(field).polygon(
+        [_pixel(x * HALF_FIELD, y * HALF_FIELD) for x, y in ((-1, -1), (1, -1), (1, 1), (-1, 1))], 255)
     land, edges = Image.composite(_tiled("field"), _tiled("wild"), field), load("ground/edges")
     for along in range(-HALF_FIELD, HALF_FIELD, 5):
         for side in (-HALF_FIELD, HALF_FIELD):
@@ -64,9 +68,10 @@ def _buildings(canvas):
 
 def _walls():
     sprites = load("buildings/wall")
-    return [(x + 0.5, y + 0.5, [sprites[f"{piece}_{1 + (x + 7) * 5 // 14}"]
-                                for piece, cell in (("left", (x + 1, y)), ("back", (x, y + 1)), ("level", (x, y))) if cell in WALLS])
-            for x, y in sorted(WALLS)]
+    return [(x + 0.5, y + 0.5, [
+        sprites[f"{piece}_{1 + (x + 7) * 5 // 14}"]
+        for piece, cell in (("left", (x + 1, y)), ("back", (x, y + 1)), ("level", (x, y))) if cell in WALLS
+    ]) for x, y in sorted(WALLS)]
 
 
 def _woods():
@@ -77,5 +82,6 @@ def _woods():
         for y in range(-36, 37, 3):
             depth = max(abs(x), abs(y)) - HALF_FIELD
             if depth > 0 and (depth < 9 or (x + y) % 2):
-                things.append((x + chance.uniform(-1, 1), y + chance.uniform(-1, 1), [sprites[chance.choice(singles if depth < 9 else groves)]]))
+                things.append((x + chance.uniform(-1, 1), y + chance.uniform(-1, 1),
+                               [sprites[chance.choice(singles if depth < 9 else groves)]]))
     return things

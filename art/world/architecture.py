@@ -16,8 +16,11 @@ def piece(width, height, depth):
 
 def weathered(pieces, colour, contrast=1.0):
     """Paints each piece in one of a few shades of a colour."""
-    shades = [mix(colour, "20203A", 0.16 * contrast), mix(colour, "20203A", 0.06 * contrast), colour,
-              mix(colour, "FFF6D8", 0.13 * contrast)]
+    shades = [
+        mix(colour, "20203A", 0.16 * contrast),
+        mix(colour, "20203A", 0.06 * contrast), colour,
+        mix(colour, "FFF6D8", 0.13 * contrast)
+    ]
     heaps, chance = [[] for _ in shades], Random(7)
     for one in pieces:
         chance.choice(heaps).append(one)
@@ -59,8 +62,10 @@ def masonry(width, height, depth, colour):
     size = 1.2 if colour == PLANK else 0.36
 
     def face(length):
-        return [piece(span, height / rows, 0.12).at(x, row * height / rows, 0.05)
-                for row in range(rows) for x, span in bond(length, size, row)]
+        return [
+            piece(span, height / rows, 0.12).at(x, row * height / rows, 0.05) for row in range(rows)
+            for x, span in bond(length, size, row)
+        ]
 
     bricks = [on_right(one, depth) for one in face(width)] + [on_left(one, width) for one in face(depth)]
     return weathered(bricks, colour) + box(width - 0.04, height - 0.01, depth - 0.04, mortar(colour))
@@ -72,22 +77,30 @@ def round_masonry(radius, height, colour, top_radius=None):
     bricks = []
     for row in range(rows):
         reach = radius + (top - radius) * (row + 0.5) / rows
-        bricks += [piece(2 * math.pi * reach / count * 1.03, height / rows, 0.16)
-                   .at(0, row * height / rows, reach - 0.07).turn(360 * (index + row / 2) / count) for index in range(count)]
+        bricks += [
+            piece(2 * math.pi * reach / count * 1.03, height / rows,
+                  0.16).at(0, row * height / rows, reach - 0.07).turn(360 * (index + row / 2) / count)
+            for index in range(count)
+        ]
     return weathered(bricks, colour) + drum(radius - 0.05, height - 0.01, mortar(colour), top - 0.05)
 
 
 def paving(width, depth, colour, height=0.12, size=0.46):
     rows = max(1, round(depth / size))
-    flags = [piece(span, height, depth / rows * 1.04).at(x, 0, z)
-             for row, z in enumerate(spread(rows, depth)) for x, span in bond(width, size * 1.2, row)]
+    flags = [
+        piece(span, height, depth / rows * 1.04).at(x, 0, z) for row, z in enumerate(spread(rows, depth))
+        for x, span in bond(width, size * 1.2, row)
+    ]
     return weathered(flags, colour, 0.8) + box(width - 0.06, height * 0.8, depth - 0.06, mortar(colour))
 
 
 def round_paving(radius, colour, height=0.12):
     rings = [radius - 0.19 - 0.36 * index for index in range(int(radius / 0.36))]
-    flags = [piece(2 * math.pi * (ring + 0.13) / count, height + 0.004 * (index % 2), 0.38).at(z=ring).turn(360 * index / count)
-             for ring in rings for count in [max(5, round(ring * 14))] for index in range(count)]
+    flags = [
+        piece(2 * math.pi * (ring + 0.13) / count, height + 0.004 * (index % 2),
+              0.38).at(z=ring).turn(360 * index / count) for ring in rings for count in [max(5, round(ring * 14))]
+        for index in range(count)
+    ]
     return weathered(flags, colour, 0.8) + drum(radius - 0.05, height * 0.85, mortar(colour))
 
 
@@ -95,8 +108,7 @@ def storey(width, height, depth, tier, wall=PLASTER):
     """Framed walls: boards at first, then plaster over a stone footing."""
     post = block(0.17, height, 0.17, tier.trim)
     walls = masonry(width, height, depth, PLANK) if tier.rank == 1 else group(
-        box(width, height, depth, wall),
-        masonry(width + 0.05, min(0.38, height * 0.3), depth + 0.05, tier.masonry))
+        box(width, height, depth, wall), masonry(width + 0.05, min(0.38, height * 0.3), depth + 0.05, tier.masonry))
     return group(walls, at_corners(post, width - 0.05, depth - 0.05),
                  block(width + 0.1, 0.11, depth + 0.1, tier.trim).at(y=height - 0.11))
 
@@ -105,9 +117,11 @@ def _slope(eave, ridge, run, rise):
     """Shingles on a face that looks towards -z and narrows from `eave` to `ridge` as it climbs to the origin's axis."""
     length, pitch = math.hypot(run, rise), math.degrees(math.atan2(rise, run))
     rows = max(2, round(length / 0.22))
-    return [piece(span * 1.02, 0.055, length / rows * 1.3).rotate(x=11 - pitch).at(x, rise * share, -run * (1 - share))
-            for row in range(rows) for share in [(row + 0.45) / rows]
-            for x, span in bond(eave + (ridge - eave) * share, 0.25, row)]
+    return [
+        piece(span * 1.02, 0.055, length / rows * 1.3).rotate(x=11 - pitch).at(x, rise * share, -run * (1 - share))
+        for row in range(rows) for share in [(row + 0.45) / rows]
+        for x, span in bond(eave + (ridge - eave) * share, 0.25, row)
+    ]
 
 
 def gable_roof(length, span, rise, colour, trim, gable=PLASTER):
@@ -126,7 +140,8 @@ def hip_roof(side, rise, colour, trim, top=0.0):
     """A square roof that climbs to a point, or to a flat of side `top`."""
     eave = side + 0.3
     face = [one.at(z=-top / 2) for one in _slope(eave, top, (eave - top) / 2, rise)]
-    hip = rod((eave / 2, 0.04, eave / 2), (top / 2, rise + 0.04, top / 2), 0.06, trim) + ball(0.075, trim).at(eave / 2, 0.04, eave / 2)
+    hip = rod((eave / 2, 0.04, eave / 2),
+              (top / 2, rise + 0.04, top / 2), 0.06, trim) + ball(0.075, trim).at(eave / 2, 0.04, eave / 2)
     return group(weathered([one.turn(90 * quarter) for quarter in range(4) for one in face], colour), hip.around(4),
                  faceted(4, [(eave * 0.69, 0), (top * 0.69, rise)], mortar(colour)))
 
@@ -139,23 +154,33 @@ def cone_roof(radius, rise, colour, tip=GOLD):
         share = (row + 0.4) / rows
         reach = radius * (1 - share)
         count = max(5, round(reach * 28))
-        shingles += [piece(2 * math.pi * (reach + 0.06) / count, 0.05, length / rows * 1.3).rotate(x=10 - pitch)
-                     .at(0, rise * share, -reach).turn(360 * (index + row / 2) / count) for index in range(count)]
+        shingles += [
+            piece(2 * math.pi * (reach + 0.06) / count, 0.05,
+                  length / rows * 1.3).rotate(x=10 - pitch).at(0, rise * share,
+                                                               -reach).turn(360 * (index + row / 2) / count)
+            for index in range(count)
+        ]
     return group(weathered(shingles, colour), drum(radius, rise, mortar(colour), 0), finial(tip).at(y=rise - 0.08))
 
 
 def finial(texture):
-    return group(drum(0.1, 0.16, texture, 0.04), ball(0.08, texture).at(y=0.19), drum(0.035, 0.2, texture, 0).at(y=0.24))
+    return group(drum(0.1, 0.16, texture, 0.04),
+                 ball(0.08, texture).at(y=0.19),
+                 drum(0.035, 0.2, texture, 0).at(y=0.24))
 
 
 def battlements(side, colour, count=4):
-    merlons = [piece(side / count * 0.62, 0.2, 0.17).at(x * count / (count - 1) * (1 - 0.62 / count), 0.14, 0.085 - side / 2)
-               .turn(90 * quarter) for quarter in range(4) for x in spread(count, side)]
+    merlons = [
+        piece(side / count * 0.62, 0.2, 0.17).at(x * count / (count - 1) * (1 - 0.62 / count), 0.14,
+                                                 0.085 - side / 2).turn(90 * quarter) for quarter in range(4)
+        for x in spread(count, side)
+    ]
     return weathered(merlons, colour) + block(side, 0.16, side, matte(mix(colour, "20203A", 0.12)))
 
 
 def round_tower(radius, height, tier, roof):
-    return group(round_masonry(radius, height, tier.masonry), puck(radius + 0.07, 0.12, tier.trim).at(y=height - 0.1),
+    return group(round_masonry(radius, height, tier.masonry),
+                 puck(radius + 0.07, 0.12, tier.trim).at(y=height - 0.1),
                  on_round(window(0.17, 0.3, tier.trim), radius, 55, height - 0.58),
                  cone_roof(radius + 0.17, radius * 2, roof, tier.fitting).at(y=height))
 
@@ -163,7 +188,8 @@ def round_tower(radius, height, tier, roof):
 def arch(width, height, depth, texture):
     """A flat shape with a round head."""
     radius = width / 2
-    head = [(radius * math.cos(math.pi * step / 8), height - radius + radius * math.sin(math.pi * step / 8)) for step in range(9)]
+    head = [(radius * math.cos(math.pi * step / 8), height - radius + radius * math.sin(math.pi * step / 8))
+            for step in range(9)]
     return extrude([(-radius, 0), (radius, 0), *head], depth, texture)
 
 
@@ -175,9 +201,11 @@ def door(width, height, frame, leaf=WOOD):
 
 
 def window(width, height, frame, light=LAMP):
-    return group(arch(width + 0.1, height + 0.05, 0.09, frame), arch(width, height, 0.11, light),
-                 width > 0.2 and [box(0.028, height, 0.13, DARK_WOOD), box(width, 0.028, 0.13, DARK_WOOD).at(y=height * 0.45)],
-                 block(width + 0.16, 0.06, 0.18, frame).at(y=-0.05))
+    return group(
+        arch(width + 0.1, height + 0.05, 0.09, frame), arch(width, height, 0.11, light), width > 0.2
+        and [box(0.028, height, 0.13, DARK_WOOD),
+             box(width, 0.028, 0.13, DARK_WOOD).at(y=height * 0.45)],
+        block(width + 0.16, 0.06, 0.18, frame).at(y=-0.05))
 
 
 def upright(solid):
@@ -193,11 +221,7 @@ def studs(count, radius, texture, size=0.035):
     return group(ball(size, "").at(*polar(radius, 360 * index / count)) for index in range(count)).paint(texture)
 
 
-def steps(width, count, texture=STONE):
-    """They descend from a wall towards -z."""
-    return group(block(width, 0.09 * (count - step), 0.18, texture).at(z=-0.09 - 0.16 * step) for step in range(count))
-
-
 def chimney(height, colour="A8664A", side=0.3):
-    return group(masonry(side, height, side, colour), block(side + 0.1, 0.1, side + 0.1, STONE).at(y=height),
+    return group(masonry(side, height, side, colour),
+                 block(side + 0.1, 0.1, side + 0.1, STONE).at(y=height),
                  box(side - 0.1, 0.105, side - 0.1, SOOT).at(y=height))

@@ -22,15 +22,19 @@ class Kind:
 
 
 SHEETS = {
-    "buildings-civic": (Kind(civic.commandcenter, 4, 5), Kind(civic.eiffeltower, 4, 2), Kind(civic.workercabin, 2, 1), Kind(civic.portal, 3, 1),
-                        Kind(civic.apartment, 3, 5, True), Kind(gloom.gloomfiendhouse, 3, 4)),
-    "buildings-resources": (Kind(resources.mine, 3, 5), Kind(resources.vault, 3, 5), Kind(resources.powerplant, 3, 5), Kind(resources.battery, 3, 5),
-                            Kind(resources.gloommill, 3, 3), Kind(resources.warehouse, 3, 3)),
-    "buildings-army": (Kind(army.camp, 4, 5), Kind(army.barracks, 3, 7), Kind(army.factory, 3, 5), Kind(army.spelllab, 3, 5), Kind(army.gloomlab, 3, 3),
-                       Kind(army.warforge, 3, 3)),
-    "buildings-defences": (Kind(defences.blaster, 3, 5), Kind(defences.javelineer, 3, 5), Kind(defences.nuke, 3, 3), Kind(defences.bunker, 3, 3),
-                           Kind(defences.solarcrest, 2, 3), Kind(defences.rustguard, 2, 3), Kind(defences.wall, 1, 5, True)),
-    "buildings-wilds": (Kind(wilds.decoration, 1, 8, True), Kind(wilds.decore_tree, 1, 5, True), Kind(wilds.obstacle, 1, 21, True),
-                        Kind(wilds.obstacle2x2, 2, 14, True), Kind(wilds.obstacle3x3, 3, 8, True)),
+    "buildings-civic": (Kind(civic.commandcenter, 4, 5), Kind(civic.eiffeltower, 4, 2), Kind(civic.workercabin, 2, 1),
+                        Kind(civic.portal, 3, 1), Kind(civic.apartment, 3, 5, True), Kind(gloom.gloomfiendhouse, 3, 4)),
+    "buildings-resources": (Kind(resources.mine, 3, 5), Kind(resources.vault, 3, 5), Kind(resources.powerplant, 3, 5),
+                            Kind(resources.battery, 3, 5), Kind(resources.gloommill, 3,
+                                                                3), Kind(resources.warehouse, 3, 3)),
+    "buildings-army": (Kind(army.camp, 4, 5), Kind(army.barracks, 3, 7), Kind(army.factory, 3, 5),
+                       Kind(army.spelllab, 3, 5), Kind(army.gloomlab, 3, 3), Kind(army.warforge, 3, 3)),
+    "buildings-defences": (Kind(defences.blaster, 3, 5), Kind(defences.javelineer, 3, 5), Kind(defences.nuke, 3, 3),
+                           Kind(defences.bunker, 3, 3), Kind(defences.solarcrest, 2,
+                                                             3), Kind(defences.rustguard, 2,
+                                                                      3), Kind(defences.wall, 1, 5, True)),
+    "buildings-wilds": (Kind(wilds.decoration, 1, 8, True), Kind(wilds.decore_tree, 1, 5, True),
+                        Kind(wilds.obstacle, 1, 21, True), Kind(wilds.obstacle2x2, 2, 14,
+                                                                True), Kind(wilds.obstacle3x3, 3, 8, True)),
 }
 KINDS = [kind for kinds in SHEETS.values() for kind in kinds]

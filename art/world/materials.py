@@ -2,7 +2,20 @@
 from dataclasses import dataclass
 
 from kit import palette
-from kit.palette import glossy, glowing, matte, metal, mottled
+from kit.palette import glossy, glowing, matte, metal, mottled, srgb
+
+
+def luminous(edge, body, heart, strength=0.5):
+    """Lit from within: palest where it faces the eye, which gives a glowing thing its roundness or its facets."""
+    return (f"texture {{ pigment {{ aoi color_map {{ [0.58 {srgb(edge)}] [0.8 {srgb(body)}] [0.98 {srgb(heart)}] }} }} "
+            f"finish {{ emission {strength} diffuse 0.5 specular 0.6 roughness 0.02 }} }}")
+
+
+def mossy(stone, other):
+    """Green on the faces that look at the sky."""
+    return (f"texture {{ slope y texture_map {{ [0.8 {mottled(stone, other, 0.25)[9:-1]}] "
+            f"[0.84 {mottled('5C9638', '8CB848', 0.08)[9:-1]}] }} }}")
+
 
 WOOD = mottled("7E4F2B", "94633A", (0.08, 0.4, 0.08))
 DARK_WOOD = matte("50321F")
@@ -22,21 +35,22 @@ STEEL = metal("7C92AE")
 SILVER = metal("D2DCE6")
 COPPER = metal("D47A3C")
 GOLD = metal(palette.GOLD)
-COIN = glowing("FFC01E", 0.22)
+COIN = luminous("E08A08", "FFCC20", "FFF498", 0.3)
 LAMP = glowing("FFCE5A", 0.85)
 EMBER = glowing("FF6A1A", 0.9)
-POWER = glowing("22CCFF", 0.55)
+POWER = luminous("0868D8", "18BCFC", "98F4FF")
 SPARK = glowing("C8F8FF", 0.9)
 GLOOM_BARK = mottled("3F2660", "5E3A8C", (0.06, 0.25, 0.06))
 GLOOM_FLESH = glossy("8548C4")
-GLOOM_GLOW = glowing(palette.GLOOM_GLOW, 0.6)
+GLOOM_GLOW = luminous("48A018", palette.GLOOM_GLOW, "E4FF90")
+GLOOM_CRYSTAL = luminous("5020A8", "B050F0", "F4B8FF", 0.35)
 TEAL = glossy(palette.TEAL)
 ORANGE = glossy(palette.ORANGE)
 RED = glossy("CC3C34")
 
-PLANK = "C08E54"
+PLANK = "DCAA68"
 ASHLAR = "B0ACA2"
-SLATE = "6C7488"
+SLATE = "7C86A0"
 MARBLE = "EBE3D0"
 
 
@@ -50,8 +64,8 @@ class Tier:
 
 
 TIERS = (
-    Tier(1, WOOD, IRON, PLANK, "B98A52"),
-    Tier(2, WOOD, IRON, "A8A090", "B5A98E"),
+    Tier(1, WOOD, IRON, PLANK, "C4B490"),
+    Tier(2, WOOD, IRON, "B4AC9C", "A8A498"),
     Tier(3, PALE_STONE, COPPER, "9A9CA2", "A5A5A2"),
     Tier(4, STEEL, SILVER, SLATE, "8C93A0"),
     Tier(5, GOLD, GOLD, MARBLE, "7C84A0"),

@@ -14,7 +14,7 @@ def noise(size, grain, seed):
     width, height = size
     spectrum = np.fft.rfft2(np.random.RandomState(seed).normal(size=(height, width)))
     frequency = np.hypot(np.fft.rfftfreq(width)[None, :], np.fft.fftfreq(height)[:, None] / 2)
-    values = np.fft.irfft2(spectrum * np.exp(-(frequency * grain) ** 2), (height, width))
+    values = np.fft.irfft2(spectrum * np.exp(-(frequency * grain)**2), (height, width))
     return (values - values.mean()) / values.std()
 
 
@@ -67,16 +67,22 @@ def marks(size, count, seed, draw):
 
 
 def blades(height):
+
     def draw(pen, x, y, chance):
         for lean in (-1, 0, 1):
             foot, tall = x + lean * 4, 2 * height * chance.uniform(0.6, 1.1)
-            pen.polygon([(foot - 2, y), (foot + 2, y), (foot + lean * tall * 0.45 + chance.uniform(-2, 2), y - tall)], 255)
+            pen.polygon([(foot - 2, y), (foot + 2, y), (foot + lean * tall * 0.45 + chance.uniform(-2, 2), y - tall)],
+                        255)
+
     return draw
 
 
 def dots(radius):
+
     def draw(pen, x, y, chance):
         for _ in range(chance.randint(1, 4)):
-            cx, cy, size = x + chance.uniform(-22, 22), y + chance.uniform(-11, 11), 2 * radius * chance.uniform(0.7, 1.2)
+            cx, cy, size = x + chance.uniform(-22, 22), y + chance.uniform(-11,
+                                                                           11), 2 * radius * chance.uniform(0.7, 1.2)
             pen.ellipse((cx - size, cy - size * 0.7, cx + size, cy + size * 0.7), 255)
+
     return draw

@@ -26,11 +26,18 @@ def reach_of(width):
 def render_layers(layers):
     """Turns a dictionary of name to (Shot, cover) into sprites that lack what the cover, a Solid or None, hides."""
     covered = {name: layer for name, layer in layers.items() if layer[1]}
-    sprites = render({name: replace(shot, model=shot.model + cover.unseen(), outline=False) if cover else shot
-                      for name, (shot, cover) in layers.items()}, STUDIO)
-    masks = render({name: replace(shot, outline=False, model=f"object {{ {shot.model.source(False)} pigment {{ rgb 1 }} "
-                                                             f"finish {{ emission 1 }} }} {cover.source(False)}")
-                    for name, (shot, cover) in covered.items()}, _Darkroom(declarations=DECLARATIONS))
+    sprites = render(
+        {
+            name: replace(shot, model=shot.model + cover.unseen(), outline=False) if cover else shot
+            for name, (shot, cover) in layers.items()
+        }, STUDIO)
+    masks = render(
+        {
+            name: replace(
+                shot, outline=False, model=f"object {{ {shot.model.source(False)} pigment {{ rgb 1 }} "
+                f"finish {{ emission 1 }} }} {cover.source(False)}")
+            for name, (shot, cover) in covered.items()
+        }, _Darkroom(declarations=DECLARATIONS))
     return sprites | {name: _masked(sprites[name], mask) for name, mask in masks.items()}
 
 
@@ -39,5 +46,5 @@ def _masked(sprite, mask):
     mask.draw(aligned, *sprite.origin)
     pixels = np.asarray(aligned) / 255
     image = sprite.image.copy()
-    image.putalpha(Image.fromarray((255 * pixels[..., 0] ** 2.2 * pixels[..., 3]).astype(np.uint8)))
+    image.putalpha(Image.fromarray((255 * pixels[..., 0]**2.2 * pixels[..., 3]).astype(np.uint8)))
     return replace(sprite, image=image).trimmed()
