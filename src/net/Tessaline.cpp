@@ -2,6 +2,7 @@
 
 #include "engine/scene/Object.h"
 #include "net/Client.h"
+#include "net/ThreadDispatcher.h"
 
 namespace Velmor::Tessaline::Client {
 
@@ -16,6 +17,16 @@ bool Tessaline::isConnected() {
 
 void Tessaline::Shutdown() {
     Engine::Destroy(Client::existing());
+}
+
+void Tessaline::SubscribeToDisconnection(const Engine::Tracked* owner, std::function<void()> handler) {
+    ThreadDispatcher::Initialize();
+    OnDisconnectedFromServer.Subscribe(owner, [alive = owner->lifeline(), handler = std::move(handler)] {
+        ThreadDispatcher::Enqueue([alive, handler] {
+            if (alive)
+                handler();
+        });
+    });
 }
 
 } // namespace Velmor::Tessaline::Client

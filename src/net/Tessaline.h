@@ -15,6 +15,10 @@ public:
     /// Destroys the client's object, which ends the connection without the event.
     static void Shutdown();
 
+    /// Calls back on the main thread when the connection is lost, if `owner` is still there by then.
+    /// `OnDisconnectedFromServer.Unsubscribe(owner)` ends it.
+    static void SubscribeToDisconnection(const Engine::Tracked* owner, std::function<void()> handler);
+
     static inline Engine::Event<bool> OnConnectingToServerResult;
     static inline SocketEvent OnDisconnectedFromServer;
     /// The packet stands at the request id, and each handler reads on from where the last one stopped.

@@ -4,8 +4,8 @@
 
 namespace Velmor::Tarrowind {
 
-/// The language of the game. The texts of scenes are translated, and their layout mirrored, as they are made, so a
-/// change takes a restart. Texts made in code are English, or Persian through `text`.
+/// The language of the game. The engine translates the texts of scenes and mirrors their layout. Texts made in code
+/// are English, or Persian through `text`, and are not made again: so a change of language restarts the game.
 class Language {
 public:
     /// A stored value need not be a member: it is then none of these languages.

@@ -8,14 +8,12 @@
 #include "engine/scene/Scenes.h"
 #include "game/common/AccountBoxes.h"
 #include "game/common/AnswerDispatcher.h"
-#include "game/common/Language.h"
 #include "game/common/Loading.h"
 #include "game/common/SceneIndex.h"
 #include "game/common/Send.h"
 #include "game/common/Tutorial.h"
 #include "net/Client.h"
 #include "net/Tessaline.h"
-#include "net/ThreadDispatcher.h"
 #include "platform/Application.h"
 #include "platform/Credentials.h"
 #include "platform/Device.h"
@@ -79,18 +77,12 @@ void Player::Describe(Fields& fields) {
 void Player::OnCreate() {
     current = this;
     Display::AllowSleep(false);
-    Net::ThreadDispatcher::Initialize();
 }
 
 void Player::Start() {
     Loading::Open();
     Net::Tessaline::OnPacketReceived.Subscribe(this, &Player::ReceivedPaket);
-    Net::Tessaline::OnDisconnectedFromServer.Subscribe(this, [self = Ref<Player>(this)] {
-        Net::ThreadDispatcher::Enqueue([self] {
-            if (self)
-                self->Desconnected();
-        });
-    });
+    Net::Tessaline::SubscribeToDisconnection(this, [this] { Desconnected(); });
     if (Net::Tessaline::isConnected())
         SendAuthRequest();
     else
@@ -339,7 +331,6 @@ void Player::RestartGame() {
         current->Unsubscribe();
     Net::Tessaline::Shutdown();
     Data::ResetSharedFlags();
-    Language::Load();
     Scenes::Load(SceneIndex::start);
 }
 

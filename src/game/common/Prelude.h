@@ -4,14 +4,10 @@
 #include "data/Forward.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Forward.h"
 #include "platform/Settings.h"
 
 namespace Engine {
-class Button;
-class FadeGroup;
-class Image;
-class InputField;
-class Text;
 struct Sound;
 struct Sprite;
 } // namespace Engine

@@ -10,7 +10,7 @@ class Tween;
 namespace Velmor::Tarrowind {
 
 /// Opens and closes the panel that it is on with a fade, a move and a scaling, each if enabled. The start values are
-/// those of the closed panel. The style "popup" sets it up for a dialog.
+/// those of the closed panel.
 class UI_Animator final : public Component {
 public:
     bool usePositionAnimation = false;
