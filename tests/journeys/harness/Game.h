@@ -1,0 +1,56 @@
+#pragma once
+
+#include "driver/Driver.h"
+#include "game/common/SceneIndex.h"
+#include "support/Folders.h"
+
+namespace Platform {
+class HeadlessDesktop;
+}
+namespace Velmor::Tarrowind {
+class App;
+}
+namespace Velmor::Tarrowind::Server {
+class LocalServer;
+}
+
+namespace Testing {
+
+/// The whole game, headless, in a profile of its own. Before each frame the server handles all that the game has sent
+/// and the game receives all that the server has: so an answer always comes in the frame after its request.
+class Game final : public Driver {
+public:
+    Game(std::shared_ptr<Engine::Clock> clock, Velmor::Tarrowind::Server::LocalServer& server);
+    ~Game() override;
+
+    /// Starts the program, after ending a run in progress. No frame has turned yet, so this is the moment to write
+    /// settings and credentials.
+    void Launch(int firstScene = Velmor::Tarrowind::SceneIndex::start);
+    void Quit();
+    /// Launches again with the same profile, and waits for the base.
+    void Restart();
+
+    /// Until a game scene has handled its first sync.
+    void WaitUntilLoaded();
+    /// Has the game fetch the account now, as after a change that a test made on the server.
+    void Sync();
+
+    /// Has the next connection go to another port than the server's.
+    void ConnectTo(uint16_t port);
+    void Resize(Engine::Vec2i size) { Engine::Runtime::current().Resize(size); }
+
+    const std::filesystem::path& profile() const { return _profile.path(); }
+    /// What the game has asked of the desktop: addresses to open, vibrations, notifications.
+    Platform::HeadlessDesktop& desktop() const;
+
+private:
+    void BeforeFrame() override;
+    bool SocketsAreSettled() const;
+
+    std::shared_ptr<Engine::Clock> _sharedClock;
+    Velmor::Tarrowind::Server::LocalServer& _server;
+    TempFolder _profile;
+    std::unique_ptr<Velmor::Tarrowind::App> _app;
+};
+
+} // namespace Testing
