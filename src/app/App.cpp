@@ -13,7 +13,7 @@ using Platform::Host;
 App::App(const Options& options)
     : _host(options.headless ? Host::Headless(options.profile.value()) : Host::OnDesktop(options.profile)),
       _runtime({.assets = Platform::Application::AssetsFolder(),
-                .buildOrder = {"Framework", "Game", "Start", "Intro"},
+                .buildOrder = {"Splash", "Game", "Start", "Intro"},
                 .title = Platform::Application::productName,
                 .size = options.size,
                 .headless = options.headless,

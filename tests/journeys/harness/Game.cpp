@@ -13,6 +13,20 @@ namespace Testing {
 
 using namespace Velmor::Tarrowind;
 
+namespace {
+
+/// Lets real time pass, and no frames.
+void AwaitSockets(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            throw std::runtime_error("The sockets never came to rest");
+        std::this_thread::sleep_for(20us);
+    }
+}
+
+} // namespace
+
 Game::Game(std::shared_ptr<Clock> clock, Server::LocalServer& server)
     : Driver(clock), _sharedClock(std::move(clock)), _server(server) {}
 
@@ -42,6 +56,10 @@ void Game::WaitUntilLoaded() {
     RunUntil([] { return Player::instanse() && Player::instanse()->isGameLoaded(); }, 30s);
 }
 
+void Game::WaitUntilDisconnected() {
+    AwaitSockets([] { return Net::Client::existing()->connection()->traffic().ended; });
+}
+
 void Game::Sync() {
     // An answer that is already under way may be older than the change.
     const auto asked = Time::Now();
@@ -62,12 +80,10 @@ Platform::HeadlessDesktop& Game::desktop() const {
 }
 
 void Game::BeforeFrame() {
-    const auto deadline = std::chrono::steady_clock::now() + 30s;
-    for (_server.Poll(); !SocketsAreSettled(); _server.Poll()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            throw std::runtime_error("The game and the server never agreed on what was sent");
-        std::this_thread::sleep_for(20us);
-    }
+    AwaitSockets([this] {
+        _server.Poll();
+        return SocketsAreSettled();
+    });
 }
 
 bool Game::SocketsAreSettled() const {

@@ -32,6 +32,8 @@ public:
 
     /// Until a game scene has handled its first sync.
     void WaitUntilLoaded();
+    /// In real time, until the socket thread has reported that a peer other than the server went away.
+    void WaitUntilDisconnected();
     /// Has the game fetch the account now, as after a change that a test made on the server.
     void Sync();
 

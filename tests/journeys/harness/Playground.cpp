@@ -19,7 +19,9 @@ void MarkStoryDone() {
 } // namespace
 
 Playground::Playground()
-    : server({.clock = [clock = _clock] { return Data::DateTime::FromSystem(clock->Date()); }}), game(_clock, server) {}
+    : server({.clock = [clock = _clock] { return Data::DateTime::FromSystem(clock->Date()); }}), game(_clock, server) {
+    server.script();
+}
 
 void Playground::Prepare(Start start, LanguageID language) {
     server.SetStart(start);
