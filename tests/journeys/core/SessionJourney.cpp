@@ -160,10 +160,12 @@ TEST_F(SessionJourney, AnExpiredVersionLeadsToTheStoreAndNeverSyncs) {
     using Versions = std::optional<std::vector<std::string>>;
     for (const Versions& versions : {Versions(), Versions({{"0.9", "1.0"}})}) {
         AwaitLogin();
-        server.Push(Answer::Auth{1, std::make_shared<Data::InitializationData>(Data::InitializationData{.versions = versions})});
+        server.Push(Answer::Auth{
+            1, std::make_shared<Data::InitializationData>(Data::InitializationData{.versions = versions})});
         game.Tap("MessageBox/Notice/Confirm");
         EXPECT_THAT(game.Text("MessageBox/Message"), HasSubstr("expired"));
-        EXPECT_THAT(game.desktop().openedUrls, testing::ElementsAre(testing::EndsWith("details?id=com.velmor.tarrowind")));
+        EXPECT_THAT(game.desktop().openedUrls,
+                    testing::ElementsAre(testing::EndsWith("details?id=com.velmor.tarrowind")));
         game.RunFor(6s);
         EXPECT_EQ(Syncs(), 0);
     }
@@ -185,7 +187,7 @@ TEST_F(SessionJourney, ALoginAnswerWithoutAPasswordKeepsTheStoredOne) {
 
 TEST_F(SessionJourney, AnUnreadableCredentialStoreNeverBecomesANewAccount) {
     Play(Start::newcomer);
-    const auto secrets = Platform::Host::Current().profile().data / "credentials";
+    const auto secrets = Platform::Host::Current().profile().data / "credentials" / Player::password_key;
     game.Quit();
     ASSERT_TRUE(exists(secrets));
     resize_file(secrets, file_size(secrets) - 1);
@@ -219,7 +221,9 @@ TEST_F(SessionJourney, BadAnswersCostOneErrorEachAndTheSyncGoesOn) {
     std::string nested;
     for (int depth = 0; depth < 100'000; ++depth)
         nested += "<a>";
-    const Data::Bytes payloads[] = {{1, 2, 3}, Data::Compress("<Player><id>1</Player>"), Data::Compress(nested),
+    const Data::Bytes payloads[] = {{1, 2, 3},
+                                    Data::Compress("<Player><id>1</Player>"),
+                                    Data::Compress(nested),
                                     Data::Compress("<Player><units><Unit><id>dragon</id></Unit></units></Player>")};
     for (const Data::Bytes& payload : payloads) {
         server.script().IgnoreNext(RequestsID::SYNC);
