@@ -81,6 +81,7 @@ void PointerRouter::Move(Vec2 position) {
         if (follower != _lists.end()) {
             _dragged = *follower;
             _dragged->Grab();
+            _last = _start;
             ReleaseControl();
         }
     }

@@ -150,14 +150,15 @@ void ScrollList::Update() {
 void ScrollList::DrawOverChildren(const DrawState& state) {
     if (!_thumbSprite)
         return;
-    constexpr float thickness = 6, shortest = 32, inset = 1, opacity = 0.75f;
+    constexpr float thickness = 6, shortest = 32, distance = 2, opacity = 0.85f;
     for (const int axis : {0, 1}) {
         if (_range[axis] <= 0)
             continue;
         const float track = state.size[axis];
         const float length = std::max(track * track / (track + _range[axis]), shortest);
         const float start = (track - length) * widget()._scrollOffset[axis] / _range[axis];
-        const float side = axis == 1 && widget().mirrored() ? inset : state.size[1 - axis] - thickness - inset;
+        // It runs just outside the box, so that it covers no row and the rows need not make room.
+        const float side = axis == 1 && widget().mirrored() ? -distance - thickness : state.size[1 - axis] + distance;
         // The sprite stands upright, so a sideways thumb is drawn with the axes swapped.
         const Affine turn = axis == 1 ? Affine() : Affine{.x = {0, 1}, .y = {1, 0}};
         const SpriteShapes shapes{

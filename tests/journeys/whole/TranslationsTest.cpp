@@ -1,0 +1,61 @@
+#include "engine/text/Translations.h"
+
+#include "driver/EngineTest.h"
+#include "engine/core/Assets.h"
+#include "engine/scene/Blueprint.h"
+#include "engine/text/TextLayout.h"
+#include "engine/text/Unicode.h"
+
+#include <fmt/ranges.h>
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+
+/// English texts, each with a place where it is written.
+using Texts = std::map<std::string, std::string>;
+
+void Collect(const Blueprint& blueprint, Texts& texts) {
+    for (const char* attribute : {"text", "Text.text", "placeholder", "InputField.placeholder"})
+        if (const std::string* text = blueprint.Find(attribute); text && Unicode::HasLetters(*text))
+            texts.emplace(*text, blueprint.origin);
+    for (const Blueprint& child : blueprint.children)
+        Collect(child, texts);
+}
+
+class SceneTexts : public EngineTest {
+protected:
+    SceneTexts() {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(SourcePath("assets"))) {
+            const std::string file = entry.path().lexically_relative(SourcePath("assets")).string();
+            if (file.ends_with(".xml") && (file.starts_with("scenes/") || file.starts_with("templates/")))
+                Collect(Blueprint::Load(file), texts);
+        }
+    }
+    ~SceneTexts() override { Translations::SetLanguage(Translations::english); }
+
+    Texts texts;
+};
+
+TEST_F(SceneTexts, AreTranslatedIntoEveryLanguage) {
+    ASSERT_FALSE(texts.empty());
+    for (const auto& [text, origin] : texts) {
+        std::vector<std::string_view> lacking;
+        for (const std::string_view language : Translations::foreignLanguages)
+            if (!Translations::Has(language, text))
+                lacking.push_back(language);
+        EXPECT_TRUE(lacking.empty()) << fmt::format("{}: \"{}\" lacks {}", origin, text, fmt::join(lacking, " "));
+    }
+}
+
+TEST_F(SceneTexts, HaveAllTheirGlyphs) {
+    for (const std::string_view language : Translations::foreignLanguages) {
+        Translations::SetLanguage(language);
+        for (const auto& [text, origin] : texts)
+            EXPECT_FALSE(TextLayout(Translations::Translate(text), {}).lacksGlyphs()) << origin << " in " << language;
+    }
+}
+
+} // namespace
+} // namespace Testing
