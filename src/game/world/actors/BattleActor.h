@@ -38,7 +38,8 @@ public:
     virtual void Attack();
     /// Fires a straight shot at `speed` world units a second, if the kind has one. Call it after `Attack`, which turns
     /// the muzzle.
-    Ref<UI_Projectile> Shoot(Ref<Object> target, float speed) const;
+    void Shoot(Ref<Object> target, float speed) const;
+    void Shoot(Vec2 point, float speed) const;
     /// The sound and the effect; the screen destroys the actor.
     virtual void OnDeath();
 
@@ -62,6 +63,7 @@ protected:
 
 private:
     void Glide();
+    Ref<UI_Projectile> Fire(Vec2 aim) const;
 
     Template _projectileTemplate;
     Template _muzzleFlash;

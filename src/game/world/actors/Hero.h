@@ -73,6 +73,10 @@ private:
     float _heroSpeed = 2;
     Ref<Object> _regenEffect;
 
+    /// What lies within the portal's radius.
+    std::vector<Ref<Building>> _inRangeBuildings;
+    std::vector<Vec2i> _emptyCellsInRange;
+
     Ref<UI_Bar> _regenBar;
     /// The seconds shown as done.
     std::optional<float> _regenerated;

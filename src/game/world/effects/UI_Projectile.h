@@ -10,6 +10,8 @@ class UI_Projectile final : public Component {
 public:
     /// `speed` is in world units a second; a `curveHeight` of 0 flies straight. A shot without a target is removed.
     void Initialize(Vec2 start, Ref<Object> target, float speed, float curveHeight);
+    /// At a point that stays where it is, such as a building's `shootTarget`.
+    void Initialize(Vec2 start, Vec2 point, float speed, float curveHeight);
     void PlayHitParticles() const;
 
     /// The height of the arc on which a building's shots fly.

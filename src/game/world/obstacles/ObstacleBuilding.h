@@ -2,6 +2,7 @@
 
 #include "engine/scene/Template.h"
 #include "game/common/Prelude.h"
+#include "game/world/grid/Footprint.h"
 
 namespace Engine {
 class Animator;
@@ -19,6 +20,9 @@ public:
     /// option buttons follow it.
     static inline Event<const ObstacleBuilding&, bool> selectionChanged;
 
+    /// Makes one on this cell of the home grid.
+    static Ref<ObstacleBuilding> Create(const ObstacleKind& kind, Vec2i cell, int level, Object& parent);
+
     Data::BuildingID type = Data::BuildingID::obstacle;
     /// Chooses the look.
     int level = 1;
@@ -29,11 +33,12 @@ public:
     /// The number in its settings key.
     int id = 0;
 
+    Footprint footprint() const { return {x, y, column, row}; }
     const ObstacleKind& kind() const;
     /// The gold that clearing it takes.
     int price() const;
     /// Its countdown runs.
-    bool clearing() const { return _span.has_value(); }
+    bool clearing() const { return _clearing; }
     /// Where its bar and label stand.
     Vec2 endPosition() const;
 
@@ -56,8 +61,7 @@ private:
     Template _clearedEffect;
 
     Ref<UI_Bar> _buildbar;
-    /// The seconds left.
-    std::optional<float> _span;
+    bool _clearing = false;
 };
 
 } // namespace Velmor::Tarrowind

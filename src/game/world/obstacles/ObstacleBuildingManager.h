@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/scene/Template.h"
 #include "game/common/Prelude.h"
 
 namespace Velmor::Tarrowind {
@@ -34,16 +33,12 @@ public:
     /// Ends the selection, if there is one, and says so through `ObstacleBuilding::selectionChanged`.
     void ReleaseSelection();
 
-    void Describe(Fields& fields) override;
-
 private:
     void OnCreate() override;
 
     bool TryPlace(const ObstacleKind& kind, int id, Vec2i cell, int level);
 
     static inline Ref<ObstacleBuildingManager> _instance;
-    /// By size.
-    std::vector<Template> _templates;
     bool _created = false;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/common/Prelude.h"
-#include "game/world/walkers/NodeState.h"
+#include "game/world/grid/NodeState.h"
 
 namespace Velmor::Tarrowind {
 

@@ -12,7 +12,6 @@ class Builder final : public Walker {
 public:
     /// The construction or, when there is none, the cabin.
     Ref<Building> targetBuilding;
-    Vec2 builderHutPos{0};
     bool builderAssigned = false;
     /// It has been out since it was last at home.
     bool alreadyinPath = false;
@@ -34,7 +33,7 @@ public:
     void Attack();
 
     std::vector<Vec2> GetPath() const;
-    void SetBuilderHutPos() { positionTarget = builderHutPos; }
+    void SetBuilderHutPos() { positionTarget = _builderHutPos; }
     void setBuilderActive(bool isActive) { Show(isActive); }
 
     void SetLookDirection(Vec2 target, bool isJump = false) override;
@@ -47,6 +46,8 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
 
+    /// Null for a builder without one.
+    Ref<Building> FindCabin();
     Vec2 NextWorkPoint();
     void SetWorking(bool working);
     void GoIndoors();
@@ -57,9 +58,11 @@ private:
     /// The chips that fly while it works.
     Ref<Object> _workEffect;
 
+    Vec2 _builderHutPos{0};
     bool _isConstructing = false;
     /// It has come home from a construction.
     bool _constructionCompleted = false;
+    /// The steps taken at this construction.
     size_t _waypointNo = 0;
 };
 
