@@ -40,6 +40,10 @@ struct HomeEvents {
     Event<> leaving;
     /// The base stands again, after the start or after a battle: the trained units are to take their places.
     Event<> baseRestored;
+    /// A battle screen takes the stage: the army screen is to hide, and the trained units are to leave the camps.
+    Event<> armyCalledUp;
+    /// A battle on the home grid has begun: any trained units still about are to run for the command center.
+    Event<> alarmRaised;
 
     /// A tap on this point of the world while an attack is shown. `IsoGrid::DeploymentCell` gives the cell.
     Event<Vec2> battlefieldTapped;
