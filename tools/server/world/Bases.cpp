@@ -84,7 +84,7 @@ void MakeVeteran(World& world, Account& account) {
     account.xp = 900;
 
     const std::map<UnitID, int> squads{
-        {UnitID::mudclad, 10}, {UnitID::scout, 10}, {UnitID::cateran, 2}, {UnitID::pandarian, 3}};
+        {UnitID::mudclad, 6}, {UnitID::scout, 6}, {UnitID::cateran, 2}, {UnitID::pandarian, 2}};
     for (const UnitID kind : Data::valuesOf<UnitID>)
         for (int i = 0; i < (squads.contains(kind) ? squads.at(kind) : 1); ++i)
             account.units.push_back({.id = world.NewID(), .kind = kind, .ready = true});
@@ -127,9 +127,8 @@ int PlausibleLevel(Data::BuildingID kind, int commandCenterLevel, Dice& dice) {
         return commandCenterLevel;
     if (IsObstacle(kind) || IsOrnament(kind))
         return AnyLook(kind, dice);
-    const int allowed = std::min(Data::GetBuildingLimits(commandCenterLevel, kind).value().maxLevel,
-                                 Rules().buildings.HighestLevel(kind));
-    return std::max(1, allowed - dice.Between(0, 1));
+    const int allowed = Data::GetBuildingLimits(commandCenterLevel, kind).value().maxLevel;
+    return std::clamp(allowed - dice.Between(0, 1), 1, Rules().buildings.HighestLevel(kind));
 }
 
 void RaiseComputerBase(Account& account) {

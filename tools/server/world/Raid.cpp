@@ -18,10 +18,10 @@ struct Squad {
 /// By command center level, each filling the camps of that level, in the order in which it goes in.
 const std::vector<std::vector<Squad>> armies{
     {{tiny, 2}, {mudclad, 6}, {scout, 6}},
-    {{tiny, 2}, {mudclad, 6}, {wingshot, 1}, {scout, 10}},
-    {{tiny, 5}, {cateran, 2}, {mudclad, 14}, {wingshot, 2}, {scout, 20}},
-    {{pandarian, 6}, {cateran, 3}, {mudclad, 10}, {wingshot, 2}, {scout, 22}},
-    {{pandarian, 9}, {cateran, 4}, {mudclad, 14}, {megadrone, 4}, {wingshot, 3}, {scout, 26}},
+    {{tiny, 2}, {mudclad, 5}, {wingshot, 1}, {scout, 7}},
+    {{tiny, 4}, {cateran, 2}, {mudclad, 12}, {wingshot, 2}, {scout, 16}},
+    {{pandarian, 5}, {cateran, 2}, {mudclad, 9}, {wingshot, 2}, {scout, 18}},
+    {{pandarian, 8}, {cateran, 3}, {mudclad, 12}, {megadrone, 3}, {wingshot, 3}, {scout, 20}},
 };
 
 Resources ResourcesOf(const Sim::Resources& loot) {
@@ -54,7 +54,7 @@ std::vector<Data::BattleFrame> PlanAssault(int level, const Data::BattleReport& 
 
     const Data::Building& outermost = *std::ranges::min(raid.buildings, {}, &Data::Building::x);
     const int x = std::max(0, outermost.x - Data::battleGridOffset - distance);
-    const int unitLevel = (level + 1) / 2;
+    const int unitLevel = Data::GetBuildingLimits(level, Data::BuildingID::warforge) ? 2 : 1;
     std::vector<Data::BattleFrame> frames;
     int number = 0;
     for (const auto& [kind, count] : armies.at(level - 1)) {

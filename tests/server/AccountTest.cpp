@@ -1,0 +1,208 @@
+#include "server/ServerTest.h"
+#include "support/Folders.h"
+#include "support/Log.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+namespace Testing {
+namespace {
+
+using Accounts = VeteranTest;
+
+TEST_F(Accounts, OnlyTheIssuedPasswordLogsIn) {
+    WireClient other = Connect();
+    EXPECT_EQ(other.Status(Request::Sync{}), 0);
+    EXPECT_EQ(other.Status(Request::Upgrade{me().First(BuildingID::wall).id}), 0);
+    EXPECT_EQ(other.Status(Request::Auth{"device", me().passwordHashes.at("device")}), 0);
+    EXPECT_EQ(other.LogIn(client.password).accountID, client.accountID);
+    EXPECT_NE(other.LogIn("", "نگار").accountID, client.accountID);
+    EXPECT_EQ(Data::DecodeString(other.Sync().name), "نگار");
+}
+
+TEST_F(Accounts, OneCannotActOnAnother) {
+    me().stock.gold -= 1000;
+    const std::string before = Data::Serialize(client.Sync());
+    const int64_t report = client.Ask<Answer::BattleReports>(Request::BattleReports{}).reports.at(0).id;
+    const int64_t wall = me().First(BuildingID::wall).id;
+    const int64_t mine = me().First(BuildingID::mine).id;
+
+    WireClient thief = Connect();
+    thief.LogIn();
+    server.Account().stock.gold -= 1000;
+    EXPECT_EQ(thief.Status(Request::Upgrade{wall}), 0);
+    EXPECT_EQ(thief.Status(Request::Replace{wall, 0, 0}), 0);
+    EXPECT_EQ(thief.Status(Request::Build{.x = 0, .y = 0, .layout = Layout::war, .placingID = wall}), 0);
+    EXPECT_EQ(thief.Status(Request::Boost{mine}), 0);
+    EXPECT_EQ(thief.Ask<Answer::Collect>(Request::Collect{mine}).amount, 0);
+    EXPECT_EQ(thief.Status(Request::CancelTrain{me().units[0].id}), 0);
+    EXPECT_EQ(thief.Status(Request::HeroRegen{me().hero->id}), 0);
+    EXPECT_EQ(thief.Status(Request::CampaignRemove{me().campaignBuildings[0].id}), 0);
+    EXPECT_EQ(thief.Status(Request::BattleReport{report}), 0);
+    EXPECT_EQ(thief.Status(Request::Scout{client.accountID}), 0);
+    EXPECT_EQ(thief.Status(Request::BuyGem{.password = client.password}), 0);
+    thief.Send(Request::DeleteAccount{"device"});
+
+    EXPECT_EQ(Data::Serialize(client.Sync()), before);
+    EXPECT_EQ(thief.Status(Request::Auth{"device", thief.password}), 0);
+}
+
+TEST_F(Accounts, AreRecoveredByAMailedCodeThatWorksOnce) {
+    const std::string email = "mira@example.org";
+    WireClient stranger = Connect();
+    EXPECT_EQ(stranger.Status(Request::SendCode{"new", email}), 0);
+    EXPECT_EQ(stranger.Status(Request::SendCode{"new", ""}), 0);
+
+    ASSERT_EQ(client.Status(Request::EmailCode{"device", email}), success);
+    ASSERT_EQ(client.Status(Request::EmailConfirm{"device", email, server.mails().back().code}), success);
+    EXPECT_EQ(client.Status(Request::EmailCode{"device", "MIRA@example.org"}), 3);
+
+    const auto sendCode = [&] {
+        EXPECT_EQ(stranger.Status(Request::SendCode{"new", email}), success);
+        return Request::ConfirmCode{"new", email, server.mails().back().code};
+    };
+    const auto expired = sendCode();
+    server.SkipTime(301s);
+    EXPECT_EQ(stranger.Status(expired), 0);
+
+    const auto guessedAt = sendCode();
+    for (int guess = 0; guess < 5; ++guess)
+        EXPECT_EQ(stranger.Status(Request::ConfirmCode{"new", email, "wrong"}), 0);
+    EXPECT_EQ(stranger.Status(guessedAt), 0);
+
+    const auto fresh = sendCode();
+    const std::string password = stranger.Ask<Answer::ConfirmCode>(fresh).password;
+    EXPECT_EQ(stranger.Status(fresh), 0);
+    EXPECT_EQ(stranger.LogIn(password).accountID, client.accountID);
+}
+
+TEST_F(Accounts, ABannedOneLearnsOfItAndCanDoNothing) {
+    me().banned = true;
+    EXPECT_TRUE(client.Sync().banned);
+    EXPECT_EQ(client.Status(Request::Train{UnitID::mudclad}), 0);
+    EXPECT_EQ(client.Status(Request::SendChat{Data::EncodeString("Hello")}), 2);
+}
+
+TEST_F(Accounts, AMalformedRequestClosesOnlyItsConnection) {
+    const std::vector<Data::Bytes> malformed{
+        {2, 0, 0, 0, 3, 0},                                             // no whole type
+        {8, 0, 0, 0, 3, 0, 0, 0, 99, 0, 0, 0},                          // an unknown request
+        {12, 0, 0, 0, 3, 0, 0, 0, 59, 0, 0, 0, 1, 0, 0, 0},             // ADDRESOURCE cut short
+        {13, 0, 0, 0, 3, 0, 0, 0, 9, 0, 0, 0, 1, 0, 0, 0, 'x'},         // TRAIN of an unknown unit
+        {14, 0, 0, 0, 3, 0, 0, 0, 13, 0, 0, 0, 2, 0, 0, 0, 0x1F, 0x8B}, // BATTLEFRAME with bad GZip
+        {0xFF, 0xFF, 0xFF, 0x7F},                                       // an endless frame
+    };
+    me().stock.gold = 0;
+    for (const Data::Bytes& bytes : malformed) {
+        WireClient vandal = Connect();
+        vandal.LogIn(client.password);
+        Data::Bytes stream = bytes;
+        std::ranges::copy(EncodeFrame(Request::Rename{Data::EncodeString("Vandal")}), std::back_inserter(stream));
+        vandal.SendBytes(stream);
+        EXPECT_TRUE(vandal.IsClosed()) << testing::PrintToString(bytes);
+    }
+    EXPECT_EQ(Data::DecodeString(client.Sync().name), "Tester");
+    EXPECT_EQ(me().stock.gold, 0);
+}
+
+TEST_F(Accounts, ARequestThatFailsHalfWayChangesNothing) {
+    // A level that has no rule makes the answer fail after the hero's recovery has been noticed.
+    const int64_t lastID = server.world().lastID;
+    me().hero->recoveredAt = testEpoch;
+    me().studies.back().level = 99;
+    client.Send(Request::Sync{});
+    EXPECT_TRUE(client.IsClosed());
+    EXPECT_EQ(Log::TakeErrors("closing connection"), 1);
+    EXPECT_TRUE(me().hero->recoveredAt);
+    EXPECT_EQ(server.world().lastID, lastID);
+}
+
+TEST_F(Accounts, AScriptRefusesAndHoldsRequestsInOrder) {
+    const int64_t wall = me().First(BuildingID::wall).id;
+    server.script().RefuseNext(RequestsID::REPLACE, 4);
+    server.script().DelayNext(RequestsID::REPLACE, 3s);
+    const auto refusal = client.Ask<Answer::Replace>(Request::Replace{wall, 0, 0});
+    EXPECT_EQ(std::pair(refusal.status, refusal.databaseID), std::pair(4, wall));
+    EXPECT_NE(BuildingOf(client.Sync(), wall).x, 0);
+
+    client.Send(Request::Replace{wall, 0, 1});
+    client.Send(Request::Sync{});
+    EXPECT_FALSE(client.HasUnread(RequestsID::SYNC));
+    server.SkipTime(3s);
+    EXPECT_EQ(BuildingOf(*client.Await<Answer::Sync>().player, wall).y, 1);
+    EXPECT_EQ(server.script().Received<Request::Replace>().at(1).y, 1);
+}
+
+/// The real program, which is killed without warning when this ends.
+class ServerProcess {
+public:
+    ServerProcess(const std::filesystem::path& data, const char* clockOffset) {
+        const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("tarrowind-server");
+        const char* arguments[] = {program.c_str(), "--port",         "0",         "--data", data.c_str(), "--start",
+                                   "veteran",       "--clock-offset", clockOffset, nullptr};
+        int output[2];
+        if (pipe(output) != 0)
+            throw std::runtime_error("Cannot make a pipe.");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+        const int failure =
+            posix_spawn(&_id, program.c_str(), &actions, nullptr, const_cast<char**>(arguments), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(output[1]);
+        _output = fdopen(output[0], "r");
+        if (failure || std::fscanf(_output, "Listening on 127.0.0.1:%hu", &port) != 1)
+            throw std::runtime_error("The server did not start.");
+    }
+
+    ~ServerProcess() {
+        kill(_id, SIGKILL);
+        waitpid(_id, nullptr, 0);
+        std::fclose(_output);
+    }
+
+    uint16_t port = 0;
+
+private:
+    pid_t _id = 0;
+    FILE* _output = nullptr;
+};
+
+TEST(ServerProgram, LosesNoAnsweredRequestWhenKilledAndItsTimersRunMeanwhile) {
+    const TempFolder data;
+    std::string password;
+    Data::Player before;
+    {
+        const ServerProcess process(data.path(), "0");
+        WireClient client(process.port, [] {});
+        client.LogIn();
+        password = client.password;
+        before = client.Sync();
+        ASSERT_EQ(client.Status(Request::CreateClan{Data::EncodeString("Keepers"), 0, 1, 0, 0, "000000", "FFFFFF"}),
+                  success);
+        ASSERT_EQ(client.Status(Request::EmailCode{"device", "mira@example.org"}), success);
+        ASSERT_EQ(client.Status(Request::Build{.kind = BuildingID::mine, .x = 0, .y = 0}), success);
+    }
+    for (const auto& file : std::filesystem::recursive_directory_iterator(data.path()))
+        EXPECT_TRUE(file.is_directory() || ReadFile(file).find(password) == std::string::npos) << file;
+    EXPECT_THAT(ReadFile(data.path() / "outbox/0001.txt"), testing::HasSubstr("To: mira@example.org"));
+
+    const ServerProcess process(data.path(), "3600");
+    WireClient client(process.port, [] {});
+    EXPECT_EQ(client.LogIn(password).research.size(), 4u);
+    const Data::Player after = client.Sync();
+    ASSERT_EQ(after.buildings.size(), before.buildings.size() + 1);
+    EXPECT_EQ(after.buildings.back()->level, 1);
+    EXPECT_EQ(after.buildings.back()->goldStorage, after.buildings.back()->goldCapacity);
+    EXPECT_GT(after.buildings.back()->databaseID, after.clanID);
+    EXPECT_EQ(after.units.size(), before.units.size());
+    EXPECT_EQ(after.campaignBuildings.size(), before.campaignBuildings.size());
+    EXPECT_EQ(Data::DecodeString(client.Ask<Answer::OpenClan>(Request::OpenClan{}).clan->name), "Keepers");
+    EXPECT_TRUE(client.Ask<Answer::BattleReports>(Request::BattleReports{}).reports.at(0).hasReply);
+}
+
+} // namespace
+} // namespace Testing
