@@ -4,6 +4,15 @@
 
 namespace Velmor::Tarrowind {
 
+class Building;
+
+struct Workers {
+    int all = 0;
+    int busy = 0;
+
+    static Workers CountIn(const Data::Player& player);
+};
+
 /// Brings the actors on the home grid in line with the player's record.
 class BaseRebuild {
 public:

@@ -14,9 +14,9 @@ public:
     void SetStatus(bool status, bool isPVEDefenseBattle = false);
     void DataSynced();
 
-    int availableWorker() const;
-    int availableBusyWorkers() const;
-    bool haveAvailableBuilder() const;
+    int availableWorker() const { return _workers.all; }
+    int availableBusyWorkers() const { return _workers.busy; }
+    bool haveAvailableBuilder() const { return _workers.busy < _workers.all; }
 
     void ChangeUnreadBattleReports(int count);
     void ShowDefenseButton(bool shown);
@@ -53,6 +53,7 @@ private:
 
     bool _active = true;
     BaseRebuild _rebuild;
+    Workers _workers;
 };
 
 } // namespace Velmor::Tarrowind

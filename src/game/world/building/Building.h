@@ -4,7 +4,6 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Template.h"
 #include "game/common/Amounts.h"
-#include "game/common/SoundType.h"
 #include "game/world/building/BuildingEvents.h"
 #include "game/world/grid/Footprint.h"
 
@@ -19,7 +18,6 @@ class Construction;
 class Hero;
 class IsoGrid;
 class Relocation;
-class TutorialCues;
 class UI_Bar;
 class Weapon;
 
@@ -112,7 +110,6 @@ public:
     void AdjustUI(bool checkLevel = false);
     /// Gives it the bars and the collect button that a building of one's own has, unless it has them.
     void CreateWidgets();
-    void PlayConstructionCompleteParticle() const;
 
     /// Turns a defence.
     void LookAt(Vec2 target);
@@ -146,12 +143,12 @@ private:
     void OnDestroy() override;
 
     void EndPlacing();
-    /// Makes the effect of this folder that suits its width, if there is one.
-    Ref<Object> PlayEffect(std::string_view folder) const;
+    void ShowTutorialArrow(Vec2 offset);
+    void ReportToTutorial();
 
     std::shared_ptr<Data::Building> _data = std::make_shared<Data::Building>();
     Footprint _footprint;
-    std::optional<SoundType> _selectSound;
+    bool _cclvl3Once = false;
 
     Ref<BuildingLook> _look;
     Ref<Construction> _construction;
@@ -159,7 +156,6 @@ private:
     Ref<Collector> _collector;
     Ref<Weapon> _weapon;
     Ref<CampPoints> _campPoints;
-    Ref<TutorialCues> _tutorialCues;
 };
 
 } // namespace Velmor::Tarrowind

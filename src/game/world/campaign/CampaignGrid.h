@@ -6,8 +6,6 @@
 
 namespace Velmor::Tarrowind {
 
-class CloudCover;
-
 /// A campaign area beside the base: its buildings, its gloomfiends and its missions.
 class CampaignGrid final : public IsoGrid {
 public:
@@ -31,7 +29,7 @@ public:
     /// The middle of the area, in the world.
     Vec2 center() const { return CellToWorld(Vec2(gridSize) / 2.f); }
 
-    /// Lets the clouds go, if the command center is high enough by now.
+    /// Shows the clouds while the area is locked, and lets them go once it is not.
     void RevealArea();
     bool clouded() const { return _clouded; }
 
@@ -47,7 +45,7 @@ private:
 
     void CreateNewBuilding(const std::shared_ptr<Data::CampaignBuilding>& record);
 
-    Ref<CloudCover> _clouds;
+    Ref<Object> _clouds;
     bool _clouded = true;
 };
 
