@@ -7,10 +7,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+
 namespace Engine {
 namespace {
 
 constexpr Vec2i smallestWindow{640, 400};
+constexpr size_t textureBudget = 128 << 20;
 
 [[noreturn]] void Fail(std::string_view reason) {
     throw std::runtime_error("Cannot open a window: " + std::string(reason));
@@ -82,8 +85,10 @@ float Window::pixelDensity() const {
 }
 
 SDL_Texture* Window::Uploaded(const DrawList::Batch& batch) {
-    const auto [entry, added] = _uploads.try_emplace(batch.texture.get(), Upload{batch.texture});
-    auto& levels = batch.grey ? entry->second.grey : entry->second.colored;
+    Upload& upload = _uploads[batch.texture.get()];
+    upload.source = batch.texture;
+    upload.lastDrawn = _frame;
+    auto& levels = batch.grey ? upload.grey : upload.colored;
     if (levels.empty()) {
         // A picture that cannot be read is reported once, and stays invisible.
         std::vector<Bitmap> bitmaps(batch.texture->levels(), Bitmap(Vec2i(1)));
@@ -96,13 +101,31 @@ SDL_Texture* Window::Uploaded(const DrawList::Batch& batch) {
             levels.emplace_back(texture, SDL_DestroyTexture);
             SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(), bitmap.size.x * 4);
             SDL_SetTextureBlendMode(texture, PremultipliedBlending());
+            upload.bytes += std::span(bitmap.pixels).size_bytes();
         }
     }
     return levels[batch.level].get();
 }
 
-void Window::Render(const DrawList& list) {
+void Window::TrimUploads() {
     std::erase_if(_uploads, [](const auto& upload) { return upload.second.source.expired(); });
+
+    size_t total = 0;
+    for (const auto& [texture, upload] : _uploads)
+        total += upload.bytes;
+    while (total > textureBudget) {
+        const auto oldest =
+            std::ranges::min_element(_uploads, {}, [](const auto& entry) { return entry.second.lastDrawn; });
+        if (oldest->second.lastDrawn == _frame)
+            return;
+        total -= oldest->second.bytes;
+        _uploads.erase(oldest);
+    }
+}
+
+void Window::Render(const DrawList& list) {
+    TrimUploads();
+    ++_frame;
 
     SDL_Renderer* renderer = _renderer.get();
     const glm::ivec3 background = glm::vec3(list.background.r, list.background.g, list.background.b) * 255.f;

@@ -39,6 +39,8 @@ private:
         /// By level; each list is made on first use.
         std::vector<Owned<SDL_Texture>> colored;
         std::vector<Owned<SDL_Texture>> grey;
+        size_t bytes = 0;
+        uint64_t lastDrawn = 0;
     };
 
     /// Keeps SDL's video up for as long as the members after it live.
@@ -48,11 +50,14 @@ private:
     };
 
     SDL_Texture* Uploaded(const DrawList::Batch& batch);
+    /// Drops the copies of textures that are gone, and then those drawn longest ago until the rest fit the budget.
+    void TrimUploads();
 
     Video _video;
     Owned<SDL_Window> _window;
     Owned<SDL_Renderer> _renderer;
     std::unordered_map<const Texture*, Upload> _uploads;
+    uint64_t _frame = 0;
 };
 
 } // namespace Engine
