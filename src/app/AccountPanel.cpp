@@ -65,6 +65,7 @@ void AccountPanel::Update() {
 void AccountPanel::Show(Form form, const std::string& prompt) {
     _form = form;
     _textLog->SetText(prompt);
+    SetActive(_textLog, !prompt.empty());
     SetActive(_buttonCreate, form == Form::choice);
     SetActive(_buttonRecover, form == Form::choice);
     SetActive(_buttonConfirm, form != Form::choice);
@@ -76,7 +77,8 @@ void AccountPanel::Show(Form form, const std::string& prompt) {
 }
 
 void AccountPanel::SetBusy(bool busy) {
-    for (const auto& control : std::initializer_list<Ref<Control>>{_inputName, _inputEmail, _inputCode, _buttonConfirm, _buttonCancel})
+    for (const auto& control :
+         std::initializer_list<Ref<Control>>{_inputName, _inputEmail, _inputCode, _buttonConfirm, _buttonCancel})
         control->SetInteractable(!busy);
 }
 

@@ -158,7 +158,8 @@ std::string DateTime::ToString() const {
 }
 
 DateTime DateTime::AddSeconds(double seconds) const {
-    return *this + Duration(std::llround(std::clamp<double>(seconds * ticksPerSecond, -maxTicks, maxTicks)));
+    constexpr auto limit = static_cast<double>(maxTicks);
+    return *this + Duration(std::llround(std::clamp(seconds * ticksPerSecond, -limit, limit)));
 }
 
 DateTime& DateTime::operator+=(Duration duration) {

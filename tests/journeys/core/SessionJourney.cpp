@@ -9,9 +9,8 @@
 #include "net/BarePeer.h"
 #include "net/Tessaline.h"
 #include "platform/Credentials.h"
-#include "platform/Host.h"
 #include "platform/desktop/HeadlessDesktop.h"
-#include "protocol/AccountMessages.h"
+#include "protocol/Messages.h"
 
 namespace Testing {
 namespace {
@@ -85,6 +84,25 @@ TEST_F(SessionJourney, SyncsEveryFiveSecondsOneAtATimeAndNotInBattle) {
     Player::SetInBattle(false);
     game.RunFor(1200ms);
     EXPECT_EQ(Syncs(), before + 1);
+}
+
+TEST_F(SessionJourney, AnswersThatChangeTheAccountRushASync) {
+    Play(Start::newcomer);
+    const auto rushes = [&](const auto& answer) {
+        game.Sync();
+        const int before = Syncs();
+        server.Push(answer);
+        game.RunFor(200ms);
+        return Syncs() > before;
+    };
+    EXPECT_TRUE(rushes(Answer::Upgrade{1}));
+    EXPECT_FALSE(rushes(Answer::Upgrade{2}));
+    EXPECT_TRUE(rushes(Answer::Boost{0}));
+    EXPECT_TRUE(rushes(Answer::Collect{.databaseID = -1}));
+    EXPECT_FALSE(rushes(Answer::Replace{.status = 1, .databaseID = -1}));
+    EXPECT_FALSE(rushes(Answer::Train{Answer::Train::noCapacity}));
+    EXPECT_EQ(Log::Count("Train: "), 1);
+    EXPECT_EQ(Log::Count("Train: No capacity."), 1);
 }
 
 TEST_F(SessionJourney, TriesAgainAfterNoServerASilentOneAndOneThatHangsUp) {
@@ -187,10 +205,10 @@ TEST_F(SessionJourney, ALoginAnswerWithoutAPasswordKeepsTheStoredOne) {
 
 TEST_F(SessionJourney, AnUnreadableCredentialStoreNeverBecomesANewAccount) {
     Play(Start::newcomer);
-    const auto secrets = Platform::Host::Current().profile().data / "credentials" / Player::password_key;
     game.Quit();
-    ASSERT_TRUE(exists(secrets));
-    resize_file(secrets, file_size(secrets) - 1);
+    for (const auto& file : std::filesystem::recursive_directory_iterator(game.profile()))
+        if (file.path().filename().string().starts_with("credentials"))
+            resize_file(file, file.file_size() - 1);
 
     game.Launch();
     game.WaitFor("MessageBox/Alert");
