@@ -54,7 +54,7 @@ void DecodePlayerWithLibrariesAlone(benchmark::State& state) {
             state.SkipWithError("The XML was not read");
     }
 }
-BENCHMARK(DecodePlayerWithLibrariesAlone)->Arg(250)->Unit(benchmark::kMillisecond);
+BENCHMARK(DecodePlayerWithLibrariesAlone)->Arg(250)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace Velmor::Tarrowind::Data

@@ -56,8 +56,9 @@ std::string Decompress(std::span<const uint8_t> bytes) {
             text.resize(std::min(std::max(text.size() * 2, bytes.size() * usualRatio + 1), maxInflatedSize + 1));
         stream.next_out = reinterpret_cast<Bytef*>(text.data()) + stream.total_out;
         stream.avail_out = text.size() - stream.total_out;
-        status = inflate(&stream, Z_NO_FLUSH);
-        if (status != Z_OK && status != Z_STREAM_END)
+        status = inflate(&stream, Z_FINISH);
+        const bool needsRoom = status == Z_BUF_ERROR && stream.avail_out == 0;
+        if (status != Z_STREAM_END && !needsRoom)
             throw CodecError(std::string("Bad GZip data: ") + (stream.msg ? stream.msg : "it ends too soon"));
         if (stream.total_out > maxInflatedSize)
             throw CodecError("The GZip data inflates beyond the limit.");

@@ -8,8 +8,6 @@
 #include <fmt/format.h>
 #include <pugixml.hpp>
 
-#include <cstring>
-
 namespace Velmor::Tarrowind::Data {
 
 namespace {
@@ -120,11 +118,9 @@ private:
     throw CodecError(fmt::format("The element {} holds no valid value.", element.path()));
 }
 
-/// Comments and CDATA sections cut a text into several nodes, which `joined` then holds.
-std::string_view TextOf(pugi::xml_node element, std::string& joined) {
-    if (!element.first_child())
-        return element.child_value();
-    joined = element.value();
+/// Comments and CDATA sections cut a text into several nodes.
+std::string JoinedText(pugi::xml_node element) {
+    std::string joined = element.value();
     for (const pugi::xml_node child : element.children()) {
         if (child.type() == pugi::node_element)
             ThrowBadValue(element);
@@ -134,35 +130,47 @@ std::string_view TextOf(pugi::xml_node element, std::string& joined) {
 }
 
 template <class T>
+bool ParseValue(std::string_view text, T& value) {
+    if constexpr (std::is_enum_v<T>) {
+        const auto member = FromName<T>(Xml::TrimBlanks(text));
+        value = member.value_or(value);
+        return member.has_value();
+    } else {
+        return Xml::Parse(text, value);
+    }
+}
+
+/// Unrolled for each field's name, this costs a fraction of a call to strcmp.
+template <class Field>
+bool IsNameOf(const char* name) {
+    return [name]<size_t... i>(std::index_sequence<i...>) {
+        return ((name[i] == Field::name[i]) && ...);
+    }
+    (std::make_index_sequence<std::string_view(Field::name).size() + 1>());
+}
+
+template <class T>
 void Read(pugi::xml_node element, T& value);
 
-template <class Record>
-struct FieldReader {
-    const char* name;
-    void (*read)(pugi::xml_node, Record&);
-};
-
-template <class Record>
-constexpr auto fieldReaders = []<template <class...> class Fields, class... Field>(Fields<Field...>) {
-    return std::array{FieldReader<Record>{
-        Field::name, [](pugi::xml_node element, Record& record) { Read(element, record.*Field::pointer); }}...};
-}(FieldsOf<Record>{});
-
-/// Elements may come in any order, but nearly always follow that of the fields, so the search starts at the next one.
+/// One pass over the fields takes all elements that come in their order. Any other order only takes more passes.
 template <class Record>
 void ReadFields(pugi::xml_node element, Record& record) {
-    constexpr auto& fields = fieldReaders<Record>;
-    size_t next = 0;
-    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
-        const char* name = child.name();
-        for (size_t tried = 0; tried < fields.size(); ++tried) {
-            const auto& field = fields[next];
-            next = next + 1 < fields.size() ? next + 1 : 0;
-            if (std::strcmp(field.name, name) == 0) {
-                field.read(child, record);
-                break;
+    pugi::xml_node child = element.first_child();
+    const char* name = child.name();
+    const auto advance = [&] {
+        child = child.next_sibling();
+        name = child.name();
+    };
+    while (child) {
+        const pugi::xml_node first = child;
+        boost::mp11::mp_for_each<FieldsOf<Record>>([&]<class Field>(Field) {
+            if (IsNameOf<Field>(name)) {
+                Read(child, record.*Field::pointer);
+                advance();
             }
-        }
+        });
+        if (child == first)
+            advance();
     }
 }
 
@@ -180,16 +188,11 @@ void Read(pugi::xml_node element, T& value) {
         for (const pugi::xml_node item : element.children(ElementName<typename T::value_type>().c_str()))
             Read(item, value.emplace_back());
     } else {
-        std::string joined;
-        const std::string_view text = TextOf(element, joined);
-        if constexpr (std::is_enum_v<T>) {
-            const auto member = FromName<T>(Xml::TrimBlanks(text));
-            if (!member)
-                ThrowBadValue(element);
-            value = *member;
-        } else if (!Xml::Parse(text, value)) {
+        // The parser keeps an uncut text as the element's own value.
+        const char* text = element.value();
+        const bool uncut = element.first_child().empty();
+        if (!(uncut ? ParseValue(text, value) : ParseValue(JoinedText(element), value)))
             ThrowBadValue(element);
-        }
     }
 }
 

@@ -26,6 +26,11 @@ void AppendReal(std::string& xml, Real value) {
 
 template <class Number>
 bool ParseNumber(std::string_view text, Number& value) {
+    // Most fields of most records are this short.
+    if (text.size() == 1 && text[0] >= '0' && text[0] <= '9') {
+        value = static_cast<Number>(text[0] - '0');
+        return true;
+    }
     text = TrimBlanks(text);
     if (text.starts_with('+') && !text.starts_with("+-"))
         text.remove_prefix(1);
