@@ -18,6 +18,18 @@ class FailOnLoggedErrors : public testing::EmptyTestEventListener {
 
 } // namespace
 
+#ifdef __SANITIZE_ADDRESS__
+/// Fontconfig links its memory by offsets, which the leak checker cannot follow.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\n";
+}
+
+/// Keeps the graphics driver loaded: once it is gone, all that its globals held would count as leaked.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     Testing::Log::Capture();
