@@ -16,12 +16,15 @@ using namespace Engine;
 /// English texts, each with a place where it is written.
 using Texts = std::map<std::string, std::string>;
 
-void Collect(const Blueprint& blueprint, Texts& texts) {
+void Collect(const Blueprint& blueprint, std::string_view place, Texts& texts) {
+    // A text inside a part is written where the part is used.
+    if (!blueprint.origin.starts_with("templates/parts/") || place.empty())
+        place = blueprint.origin;
     for (const char* attribute : {"text", "Text.text", "placeholder", "InputField.placeholder"})
         if (const std::string* text = blueprint.Find(attribute); text && Unicode::HasLetters(*text))
-            texts.emplace(*text, blueprint.origin);
+            texts.emplace(*text, place);
     for (const Blueprint& child : blueprint.children)
-        Collect(child, texts);
+        Collect(child, place, texts);
 }
 
 class SceneTexts : public EngineTest {
@@ -30,7 +33,7 @@ protected:
         for (const auto& entry : std::filesystem::recursive_directory_iterator(SourcePath("assets"))) {
             const std::string file = entry.path().lexically_relative(SourcePath("assets")).string();
             if (file.ends_with(".xml") && (file.starts_with("scenes/") || file.starts_with("templates/")))
-                Collect(Blueprint::Load(file), texts);
+                Collect(Blueprint::Load(file), "", texts);
         }
     }
     ~SceneTexts() override { Translations::SetLanguage(Translations::english); }
