@@ -54,6 +54,7 @@ void Game::Restart() {
 
 void Game::WaitUntilLoaded() {
     RunUntil([] { return Player::instanse() && Player::instanse()->isGameLoaded(); }, 30s);
+    RunUntil([this] { return !Shown("Main/LoadingScreen"); });
 }
 
 void Game::WaitUntilDisconnected() {

@@ -30,7 +30,7 @@ public:
     /// Launches again with the same profile, and waits for the base.
     void Restart();
 
-    /// Until a game scene has handled its first sync.
+    /// Until a game scene has handled its first sync and taken its title picture away.
     void WaitUntilLoaded();
     /// In real time, until the socket thread has reported that a peer other than the server went away.
     void WaitUntilDisconnected();

@@ -4,15 +4,6 @@
 
 namespace Velmor::Tarrowind {
 
-class Building;
-
-struct Workers {
-    int all = 0;
-    int busy = 0;
-
-    static Workers CountIn(const Data::Player& player);
-};
-
 /// Brings the actors on the home grid in line with the player's record.
 class BaseRebuild {
 public:
@@ -20,7 +11,7 @@ public:
 
 private:
     void Sync(const std::shared_ptr<Data::Building>& record);
-    void ReportStorages(Data::BuildingID seen);
+    void ReportStorages() const;
 
     bool _vaultBuilt = false;
     bool _batteryBuilt = false;

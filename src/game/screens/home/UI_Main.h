@@ -7,6 +7,9 @@ namespace Velmor::Tarrowind {
 /// The display over the home base. Its buttons reach the other screens through `homeEvents`.
 class UI_Main final : public Component {
 public:
+    /// How long the title picture stays after the start.
+    static constexpr float loadingSeconds = 5;
+
     static Ref<UI_Main> instanse() { return _instance; }
 
     bool isActive() const { return _active; }
@@ -14,9 +17,9 @@ public:
     void SetStatus(bool status, bool isPVEDefenseBattle = false);
     void DataSynced();
 
-    int availableWorker() const { return _workers.all; }
-    int availableBusyWorkers() const { return _workers.busy; }
-    bool haveAvailableBuilder() const { return _workers.busy < _workers.all; }
+    int availableWorker() const;
+    int availableBusyWorkers() const;
+    bool haveAvailableBuilder() const;
 
     void ChangeUnreadBattleReports(int count);
     void ShowDefenseButton(bool shown);
@@ -53,7 +56,6 @@ private:
 
     bool _active = true;
     BaseRebuild _rebuild;
-    Workers _workers;
 };
 
 } // namespace Velmor::Tarrowind

@@ -3,6 +3,8 @@
 #include "engine/scene/Template.h"
 #include "game/world/walkers/Walker.h"
 
+#include <boost/describe/enum_to_string.hpp>
+
 namespace Engine {
 class SpriteRenderer;
 }
@@ -57,7 +59,15 @@ protected:
     void Update() override;
     void OnDestroy() override;
 
+    /// The template in `folder` that is named after the kind, if there is one.
+    template <class Kind>
+    static Template FindTemplate(const std::string& folder, Kind kind) {
+        return Template::Find(folder + boost::describe::enum_to_string(kind, "unknown"));
+    }
+
     void EnterBattle(int index, int64_t databaseID);
+    /// At home: walks into the command center or, without one, stands still.
+    void MarchIndoors(float speed);
 
     Template _deathParticles;
 

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Template.h"
 #include "game/common/Amounts.h"
+#include "game/common/SoundType.h"
 #include "game/world/building/BuildingEvents.h"
 #include "game/world/grid/Footprint.h"
 
@@ -18,6 +19,7 @@ class Construction;
 class Hero;
 class IsoGrid;
 class Relocation;
+class TutorialCues;
 class UI_Bar;
 class Weapon;
 
@@ -110,6 +112,7 @@ public:
     void AdjustUI(bool checkLevel = false);
     /// Gives it the bars and the collect button that a building of one's own has, unless it has them.
     void CreateWidgets();
+    void PlayConstructionCompleteParticle() const;
 
     /// Turns a defence.
     void LookAt(Vec2 target);
@@ -143,12 +146,12 @@ private:
     void OnDestroy() override;
 
     void EndPlacing();
-    void ShowTutorialArrow(Vec2 offset);
-    void ReportToTutorial();
+    /// Makes the effect of this folder that suits its width, if there is one.
+    Ref<Object> PlayEffect(std::string_view folder) const;
 
     std::shared_ptr<Data::Building> _data = std::make_shared<Data::Building>();
     Footprint _footprint;
-    bool _cclvl3Once = false;
+    std::optional<SoundType> _selectSound;
 
     Ref<BuildingLook> _look;
     Ref<Construction> _construction;
@@ -156,6 +159,7 @@ private:
     Ref<Collector> _collector;
     Ref<Weapon> _weapon;
     Ref<CampPoints> _campPoints;
+    Ref<TutorialCues> _tutorialCues;
 };
 
 } // namespace Velmor::Tarrowind

@@ -51,7 +51,9 @@ public:
 
     /// A named point of the figure's top sprite, in the world.
     Vec2 WorldPoint(std::string_view name) const;
-    const Sprite* bodySprite() const;
+    /// The same of its bottom sprite, which never moves. None where it has no such point.
+    std::optional<Vec2> BodyPoint(std::string_view name) const;
+    Vec2 top() const;
 
     void Describe(Fields& fields) override;
 
@@ -59,28 +61,35 @@ private:
     void OnCreate() override;
 
     Routine LookAround();
+    void SortInto(bool lifted);
+    /// Shows the sprite on a mark made from this template of buildings/marks, or hides the mark if it is null.
+    void ShowMark(Ref<SpriteRenderer>& mark, std::string_view kind, const Sprite* sprite);
+    /// The one of its width.
+    const Sprite* PlotSprite(std::string_view prefix) const;
 
     Ref<Object> _figure;
     /// From the bottom up.
     std::vector<Ref<Animator>> _animators;
     Ref<Object> _left;
     Ref<Object> _back;
-    Ref<SpriteRenderer> _baseArea;
     Ref<Object> _grassPatch;
-    Ref<Object> _selectEffects;
-    Ref<Object> _rangeEffects;
-    Ref<Object> _blindRangeEffects;
     Ref<Object> _boostEffects;
-    Ref<Object> _constructionEffects;
-    Ref<Object> _newConstructionEffects;
     Ref<SpriteRenderer> _progressBar;
     Ref<ParticleSystem> _collectParticle;
     Ref<ParticleSystem> _damageParticle;
     int _width = 1;
     /// The levels at which it is flat, and walkers pass over it.
     std::vector<int> _flatLevels;
+    bool _hasRanges = false;
     /// It changes its "Blend" at random.
     bool _isGloomfiendBuilding = false;
+
+    // Few buildings ever show these, so each is made when it is first needed.
+    Ref<SpriteRenderer> _baseArea;
+    Ref<SpriteRenderer> _selectEffects;
+    Ref<SpriteRenderer> _rangeEffects;
+    Ref<SpriteRenderer> _blindRangeEffects;
+    Ref<SpriteRenderer> _constructionEffects;
 
     Ref<SortingGroup> _group;
     int _levelIndex = -1;

@@ -23,7 +23,6 @@ public:
     void Answered(std::optional<Vec2i> cell);
 
 private:
-    void Settle(Vec2i cell);
     void TellWalkers();
 
     Vec2i _dragStart{0};

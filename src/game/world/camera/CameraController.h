@@ -49,7 +49,6 @@ private:
         Vec2 unitsPerPixel;
     };
     struct Pinch {
-        Vec2 root;
         Vec2 onScreen;
         Vec2 inWorld;
         float zoom;

@@ -6,6 +6,8 @@
 
 namespace Velmor::Tarrowind {
 
+class CloudCover;
+
 /// A campaign area beside the base: its buildings, its gloomfiends and its missions.
 class CampaignGrid final : public IsoGrid {
 public:
@@ -29,7 +31,7 @@ public:
     /// The middle of the area, in the world.
     Vec2 center() const { return CellToWorld(Vec2(gridSize) / 2.f); }
 
-    /// Shows the clouds while the area is locked, and lets them go once it is not.
+    /// Lets the clouds go, if the command center is high enough by now.
     void RevealArea();
     bool clouded() const { return _clouded; }
 
@@ -45,7 +47,7 @@ private:
 
     void CreateNewBuilding(const std::shared_ptr<Data::CampaignBuilding>& record);
 
-    Ref<Object> _clouds;
+    Ref<CloudCover> _clouds;
     bool _clouded = true;
 };
 

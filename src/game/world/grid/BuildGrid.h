@@ -3,6 +3,7 @@
 #include "game/world/camera/CameraBounds.h"
 #include "game/world/grid/IsoGrid.h"
 #include "game/world/grid/NodeState.h"
+#include "game/world/grid/Workers.h"
 
 namespace Velmor::Tarrowind {
 
@@ -15,6 +16,7 @@ public:
     static Ref<BuildGrid> instanse() { return _instance; }
 
     CameraBounds cameraBounds;
+    Workers workers;
     /// Placed and confirmed here, but not yet listed by a sync.
     std::vector<Ref<Building>> unidentifiedBuildings;
 
@@ -67,6 +69,9 @@ public:
 
 private:
     void OnCreate() override;
+
+    /// The first unidentified building on the footprint, leaving out those that wait on a campaign area.
+    Ref<Building> UnidentifiedOn(const Footprint& footprint, const Building* ignored = nullptr) const;
 
     static inline Ref<BuildGrid> _instance;
 

@@ -49,18 +49,16 @@ public:
     /// The free place whose first cell is nearest to the centre; with none, the middle cell.
     Vec2i GetBestBuildingPlace(int rows, int columns) const;
 
+    bool HasWallAt(Vec2i cell) const;
+    /// Has the walls whose spans reach this cell look again, after one came or went.
+    void JoinWallsTo(Vec2i cell);
+
     /// Destroys the building actors.
     virtual void Clear();
     /// For an actor that is being destroyed.
     virtual void Forget(const Building& building);
 
-    void Describe(Fields& fields) override;
-
 protected:
-    /// The first building of the list, other than `ignored`, that shares a cell with the footprint.
-    static Ref<Building> FirstOn(const std::vector<Ref<Building>>& list, const Footprint& footprint,
-                                 const Building* ignored = nullptr);
-
     void OnAttach() override;
 
 private:

@@ -18,12 +18,11 @@ private:
     void LateUpdate() override;
 
     /// Its share of the screen's height when zoomed out.
-    float _height = 0.08f;
+    float _screenShare = 0.08f;
     float _moveDistance = 200;
     float _moveDuration = 2;
 
     Vec2 _anchor{0};
-    Task _tween;
 };
 
 } // namespace Velmor::Tarrowind

@@ -1,0 +1,115 @@
+#include "app/TapDispatcher.h"
+
+#include "app/OptionActions.h"
+#include "data/SharedState.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/Interface.h"
+#include "game/common/Player.h"
+#include "game/common/Tutorial.h"
+#include "game/screens/home/HomeEvents.h"
+#include "game/screens/home/UI_Main.h"
+#include "game/world/OpenScreens.h"
+#include "game/world/building/Building.h"
+#include "game/world/camera/CameraController.h"
+#include "game/world/campaign/CampaignGrid.h"
+#include "game/world/campaign/CampaignManager.h"
+#include "game/world/grid/BuildGrid.h"
+#include "game/world/obstacles/ObstacleBuilding.h"
+#include "game/world/obstacles/ObstacleBuildingManager.h"
+
+namespace Velmor::Tarrowind {
+
+REGISTER_COMPONENT(TapDispatcher);
+
+namespace {
+
+Ref<Building> BuildingUnder(const IsoGrid& grid, Vec2 point) {
+    return grid.BuildingAt(grid.WorldToCell(point));
+}
+
+/// Null ends the selection.
+void Select(const Ref<Building>& building) {
+    if (building)
+        building->Selected();
+    else if (Building::selectedInstanse)
+        Building::selectedInstanse->Deselected();
+}
+
+void TapInterface(const std::vector<Ref<Object>>& hits) {
+    UI_BuildingOptions& options = *UI_BuildingOptions::instanse();
+    for (const Ref<Object>& hit : hits) {
+        if (const auto option = options.OptionOf(*hit)) {
+            CarryOut(*option);
+            break;
+        }
+    }
+
+    if (Building::selectedInstanse)
+        Building::selectedInstanse->Deselected();
+    else if (ObstacleBuildingManager::instance()->selectedObstacle)
+        options.ObstacleBuildingSetStatus(false);
+}
+
+void ChooseCampaign(std::optional<int> number) {
+    if (!number)
+        return TapDispatcher::CloseCampaignList();
+    if (!Data::isPVEAttack && Player::instanse()->commandcenterLevel() > 1 && !tutorial().DontOpenMissions) {
+        homeEvents.campaignChosen.Raise(*number);
+        UI_Main::instanse()->ShowDefenseButton(false);
+    }
+}
+
+void TapWorld(Vec2 point) {
+    const CampaignManager& campaigns = *CampaignManager::Instance();
+    const auto area = campaigns.AreaAt(point);
+    ChooseCampaign(area);
+
+    const BuildGrid& home = *BuildGrid::instanse();
+    ObstacleBuildingManager& field = *ObstacleBuildingManager::instance();
+    const Ref<ObstacleBuilding> obstacle = Tutorial::completed() ? field.ObstacleAt(home.WorldToCell(point)) : nullptr;
+    const Ref<Building> building = area ? BuildingUnder(*campaigns.Area(*area), point) : BuildingUnder(home, point);
+
+    // The old selection ends first, as both kinds share the label and the option strip.
+    field.ReleaseSelection();
+    Select(obstacle ? nullptr : building);
+    if (obstacle) {
+        field.selectedObstacle = obstacle;
+        obstacle->SelectObstacleBuilding(true);
+    } else if (building) {
+        TapDispatcher::CloseCampaignList();
+        if (!area && !Tutorial::completed())
+            Tutorial::Show(tutorial().ArrowPrefabBaracks, false);
+    }
+}
+
+} // namespace
+
+void TapDispatcher::OnCreate() {
+    CameraController::ScreenClicked.Subscribe(this, &TapDispatcher::ScreenClicked);
+}
+
+void TapDispatcher::ScreenClicked(Vec2 pointer) {
+    const std::vector<Ref<Object>> hits = Interface::Raycast(pointer);
+    const Vec2 point = CameraController::instanse()->CameraScreenPositionToWorldPosition(pointer);
+
+    if (OpenScreens::IsOpen(Screen::main)) {
+        hits.empty() ? TapWorld(point) : TapInterface(hits);
+    } else if (OpenScreens::AnyOpen({Screen::battle, Screen::pveAttack})) {
+        if (hits.empty())
+            homeEvents.battlefieldTapped.Raise(point);
+    } else if (OpenScreens::AnyOpen({Screen::warLayout, Screen::scout})) {
+        const Ref<Building> building = hits.empty() ? BuildingUnder(*BuildGrid::instanse(), point) : nullptr;
+        Select(building);
+        if (building && OpenScreens::IsOpen(Screen::warLayout))
+            CloseCampaignList();
+    }
+}
+
+void TapDispatcher::CloseCampaignList() {
+    if (Data::isPVEAttack || Settings::GetInt(Tutorial::Key::pveAttack) != 1)
+        return;
+    homeEvents.campaignDropped.Raise();
+    UI_Main::instanse()->RestoreDefenseButton();
+}
+
+} // namespace Velmor::Tarrowind

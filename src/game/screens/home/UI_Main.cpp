@@ -1,0 +1,154 @@
+#include "game/screens/home/UI_Main.h"
+
+#include "data/Rules.h"
+#include "data/Text.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/common/Player.h"
+#include "game/common/SoundManager.h"
+#include "game/common/Tools.h"
+#include "game/common/Tutorial.h"
+#include "game/screens/home/HomeEvents.h"
+#include "game/world/OpenScreens.h"
+#include "game/world/building/Building.h"
+#include "game/world/grid/BuildGrid.h"
+
+namespace Velmor::Tarrowind {
+
+REGISTER_COMPONENT(UI_Main);
+
+namespace {
+
+constexpr int levelForDefense = 3;
+
+void Open(const Event<>& screen, SoundType cue) {
+    SoundManager::PlaySound(cue);
+    screen.Raise();
+}
+
+Amounts UnconfirmedCosts() {
+    Amounts total;
+    for (const Ref<Building>& building : BuildGrid::instanse()->unidentifiedBuildings)
+        total += building->placeCost;
+    return total;
+}
+
+} // namespace
+
+void UI_Main::Describe(Fields& fields) {
+    fields.Add(FIELDS(_elements, _usernameText, _xpText, _trophiesText, _levelText, _xpBar, _buildersText, _shieldText,
+                      _pveDefenseButton, _clanButton, _battleReportsNew, _loadingScreen));
+
+    fields.Action("OpenShop", this, &UI_Main::ShopButtonClicked);
+    fields.Action("OpenSearch", this, &UI_Main::BattleButtonClicked);
+    fields.Action("OpenDefence", this, &UI_Main::PVEDefenseButtonClicked);
+    fields.Action("OpenArmy", [] { Open(homeEvents.openArmy, SoundType::UIPanelOpen); });
+    fields.Action("OpenSettings", [] { Open(homeEvents.openSettings, SoundType::UIPanelOpen); });
+    fields.Action("OpenChat", [] { Open(homeEvents.openChat, SoundType::UIClick); });
+    fields.Action("OpenClan", [] { Open(homeEvents.openClan, SoundType::UIClick); });
+    fields.Action("OpenRanking", [] { Open(homeEvents.openRanking, SoundType::UIClick); });
+    fields.Action("OpenReports", [] { Open(homeEvents.openBattleReports, SoundType::UIClick); });
+    fields.Action("Click", [] { SoundManager::PlaySound(SoundType::UIClick); });
+}
+
+void UI_Main::OnCreate() {
+    _instance = this;
+    OpenScreens::Watch(Screen::main, this, _active);
+    _loadingScreen->SetActive(true);
+
+    Player::events.unreadBattleReportsChanged.Subscribe(this, &UI_Main::ChangeUnreadBattleReports);
+    Player::events.headerChanged.Subscribe(this, &UI_Main::ShowHeader);
+    Player::events.homeSynced.Subscribe(this, [this](bool& taken) {
+        if (!_active || OpenScreens::AnyOpen({Screen::warLayout, Screen::scout}))
+            return;
+        taken = true;
+        DataSynced();
+        Player::instanse()->ChargeUnconfirmed(UnconfirmedCosts());
+    });
+}
+
+void UI_Main::Start() {
+    After(loadingSeconds, [this] {
+        _loadingScreen->SetActive(false);
+        SoundManager::PlaySound(SoundType::GameMusic);
+        RestoreDefenseButton();
+    });
+}
+
+void UI_Main::Update() {
+    if (!_active)
+        return;
+    const Data::Player& player = *Player::instanse()->data;
+    const double shield = player.nowTime.SecondsUntil(player.shield);
+    _shieldText->SetText(shield > 0 ? Tools::SecondsToTimeFormat(std::floor(shield)) : "None");
+    _clanButton->SetActive(Tutorial::completed());
+}
+
+void UI_Main::SetStatus(bool status, bool isPVEDefenseBattle) {
+    if (status)
+        Player::instanse()->RushSyncRequest();
+    else
+        homeEvents.leaving.Raise();
+    if (!isPVEDefenseBattle)
+        _active = status;
+    _elements->SetActive(status);
+}
+
+void UI_Main::DataSynced() {
+    const auto player = Player::instanse()->data;
+    _rebuild.Run(*player);
+    _buildersText->SetText(fmt::format("{}/{}", availableWorker() - availableBusyWorkers(), availableWorker()));
+}
+
+void UI_Main::ShowHeader() {
+    const Data::Player& player = *Player::instanse()->data;
+    _usernameText->SetText(Data::DecodeString(player.name));
+    _trophiesText->SetText(std::to_string(player.trophies));
+    _levelText->SetText(std::to_string(player.level));
+    _xpText->SetText(std::to_string(player.xp));
+    const int required = Data::GetNexLevelRequiredXp(player.level);
+    _xpBar->SetFill(required < 1 ? 0 : static_cast<float>(player.xp) / static_cast<float>(required));
+}
+
+int UI_Main::availableWorker() const {
+    return BuildGrid::instanse()->workers.all;
+}
+
+int UI_Main::availableBusyWorkers() const {
+    return BuildGrid::instanse()->workers.busy;
+}
+
+bool UI_Main::haveAvailableBuilder() const {
+    return BuildGrid::instanse()->workers.anyFree();
+}
+
+void UI_Main::ChangeUnreadBattleReports(int count) {
+    _battleReportsNew->SetActive(count > 0);
+}
+
+void UI_Main::ShowDefenseButton(bool shown) {
+    _pveDefenseButton->SetActive(shown);
+}
+
+void UI_Main::RestoreDefenseButton() {
+    ShowDefenseButton(Player::instanse()->commandcenterLevel() >= levelForDefense);
+}
+
+void UI_Main::ShopButtonClicked() {
+    Open(homeEvents.openShop, SoundType::UIPanelOpen);
+    SetStatus(false);
+    homeEvents.closeMissions.Raise();
+}
+
+void UI_Main::BattleButtonClicked() {
+    Open(homeEvents.openSearch, SoundType::UIPanelOpen);
+    SetStatus(false);
+}
+
+void UI_Main::PVEDefenseButtonClicked() {
+    Tutorial::Show(tutorial().DefenceButtonFinger, false);
+    Open(homeEvents.openWavePanel, SoundType::UIPanelOpen);
+}
+
+} // namespace Velmor::Tarrowind

@@ -1,0 +1,58 @@
+#include "game/world/building/TutorialCues.h"
+
+#include "engine/scene/Fields.h"
+#include "game/common/Player.h"
+#include "game/common/Tutorial.h"
+#include "game/world/building/BuildingLook.h"
+#include "game/world/building/Construction.h"
+
+namespace Velmor::Tarrowind {
+
+REGISTER_COMPONENT(TutorialCues);
+
+using Data::BuildingID;
+
+void TutorialCues::Placed() {
+    if (building().id == BuildingID::camp && !building().scout)
+        ShowArrowIfAsked();
+}
+
+void TutorialCues::Refresh() {
+    const Building& own = building();
+    if (own.scout)
+        return;
+    const bool working = own.construction().inProgress();
+
+    if (own.id == BuildingID::camp && working) {
+        ShowArrowIfAsked();
+    } else if (own.id == BuildingID::barracks) {
+        if (own.level() == 2 && !Player::inBattle() && Settings::GetInt(Tutorial::Key::upgradeBarracks) == 1)
+            tutorial().UpgradeBarracksComplete.Raise();
+        if (!working)
+            ShowArrowIfAsked();
+    } else if (own.id == BuildingID::commandcenter && !Player::inBattle()) {
+        ReportCommandCenter();
+    }
+}
+
+void TutorialCues::ReportCommandCenter() {
+    Tutorial& steps = tutorial();
+    const int level = Player::instanse()->commandcenterLevel();
+    if (level == 2 && !steps.Tutorial2Started && !steps.waitForCCL2tutorial &&
+        Settings::GetInt(Tutorial::Key::pveAttack) == 0)
+        steps.CCLvl2TutorialStart.Raise();
+    if (level == 3 && !steps.Tutorial3Started && !_cclvl3Once && Settings::GetInt(Tutorial::Key::pveDefence) == 0) {
+        _cclvl3Once = true;
+        steps.CCLvl3TutorialStart.Raise();
+    }
+}
+
+void TutorialCues::ShowArrowIfAsked() {
+    Tutorial& steps = tutorial();
+    if (!std::exchange(steps.showArrowonBuilding, false))
+        return;
+    steps.BuildingArrow = steps.ArrowPrefab.Instantiate(&object(), building().look().top() - building().position());
+    steps.BuildingArrow->SetActive(true);
+}
+
+} // namespace Velmor::Tarrowind

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/world/building/BuildingPart.h"
+
+namespace Velmor::Tarrowind {
+
+/// What a camp, a barracks or the command center has to do with the tutorial: the arrow over it, and the steps that
+/// wait for its level.
+class TutorialCues final : public BuildingPart {
+public:
+    void Placed();
+    /// Once a frame.
+    void Refresh();
+
+private:
+    void ShowArrowIfAsked();
+    void ReportCommandCenter();
+
+    bool _cclvl3Once = false;
+};
+
+} // namespace Velmor::Tarrowind

@@ -1,0 +1,180 @@
+#include "game/world/camera/CameraController.h"
+
+#include "engine/graphics/Display.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/Interface.h"
+#include "engine/ui/ScrollList.h"
+#include "engine/world/Camera.h"
+#include "game/common/Tutorial.h"
+#include "game/world/OpenScreens.h"
+#include "game/world/campaign/CampaignManager.h"
+#include "game/world/grid/BuildGrid.h"
+
+namespace Velmor::Tarrowind {
+
+REGISTER_COMPONENT(CameraController);
+
+namespace {
+
+constexpr float sizeTolerance = 0.01f;
+constexpr float positionTolerance = 0.001f;
+
+bool WorldTakesInput() {
+    using enum Screen;
+    return OpenScreens::AnyOpen({main, battle, pveAttack, pveDefense, warLayout, scout}) &&
+           !OpenScreens::AnyOpen({chat, settings, upgrade, info});
+}
+
+bool IsOverList(Vec2 pointer) {
+    return std::ranges::any_of(Interface::Raycast(pointer),
+                               [](const Ref<Object>& hit) { return !!hit->GetInParents<ScrollList>(); });
+}
+
+/// As a share of the screen.
+float DistanceOfTouches() {
+    const Input& input = Input::current();
+    return glm::length((input.touch(0) - input.touch(1)) / Display::size());
+}
+
+/// What is left of a gap after one frame of a critically damped spring that starts from rest.
+float SpringRemainder(float smoothingFrames) {
+    const float k = 2 / smoothingFrames;
+    return (1 + k) / (1 + k + 0.48f * k * k + 0.235f * k * k * k);
+}
+
+} // namespace
+
+void CameraController::Describe(Fields& fields) {
+    fields.Add(FIELDS(zoom, initialPosition, _isWorldOpen, _moveSmooth, _mouseZoomSpeed, _zoomSpeed, _zoomSmooth,
+                      _zoomMax, _zoomMin));
+}
+
+void CameraController::OnCreate() {
+    _instance = this;
+    _camera = object().Ensure<Camera>();
+}
+
+void CameraController::OnEnable() {
+    Input& input = Input::current();
+    input.pressed.Subscribe(this, &CameraController::MoveStarted);
+    input.released.Subscribe(this, [this](Vec2) { MoveCanceled(); });
+    input.pinchStarted.Subscribe(this, &CameraController::ZoomStarted);
+    input.pinchEnded.Subscribe(this, &CameraController::ZoomCanceled);
+    input.tapped.Subscribe(this, [](Vec2 pointer) { ScreenClicked.Raise(pointer); });
+    input.focusChanged.Subscribe(this, [this](bool focused) { _firstTap |= !focused; });
+}
+
+void CameraController::OnDisable() {
+    Input& input = Input::current();
+    for (Event<Vec2>* event : {&input.pressed, &input.released, &input.tapped})
+        event->Unsubscribe(this);
+    input.pinchStarted.Unsubscribe(this);
+    input.pinchEnded.Unsubscribe(this);
+    input.focusChanged.Unsubscribe(this);
+    _pan.reset();
+    _pinch.reset();
+    _drag = {};
+}
+
+float CameraController::zoomScale() const {
+    return _camera->size / _zoomMax;
+}
+
+Vec2 CameraController::planDownLeft() const {
+    return _camera->ScreenToWorld({0, Display::size().y});
+}
+
+Vec2 CameraController::planTopRight() const {
+    return _camera->ScreenToWorld({Display::size().x, 0});
+}
+
+Vec2 CameraController::CameraScreenPositionToWorldPosition(Vec2 position) const {
+    return _camera->ScreenToWorld(position);
+}
+
+std::optional<int> CameraController::IsCameraAtCampaign() const {
+    return CampaignManager::Instance()->AreaAt(_camera->ScreenToWorld(Input::current().position()));
+}
+
+bool CameraController::IsScreenPointOverUI(Vec2 position) {
+    return Interface::Covers(position);
+}
+
+void CameraController::Initialize() {
+    _pan.reset();
+    _pinch.reset();
+    Target = initialPosition;
+    Snap();
+}
+
+void CameraController::Snap() {
+    AdjustBounds();
+    object().position = Target;
+    _camera->size = zoom;
+}
+
+void CameraController::AdjustBounds() {
+    const BuildGrid& grid = *BuildGrid::instanse();
+    const Vec2 origin = grid.object().position;
+    zoom = grid.cameraBounds.LimitZoom(std::clamp(zoom, _zoomMin, _zoomMax), _camera->aspect());
+    Target = origin + grid.cameraBounds.LimitCentre(Target - origin, zoom, _camera->aspect());
+}
+
+void CameraController::MoveStarted(Vec2 pointer) {
+    if (_pinch || !WorldTakesInput() || tutorial().stopCameratillTaps)
+        return;
+    if (OpenScreens::IsOpen(Screen::warLayout) ? IsScreenPointOverUI(pointer) : IsOverList(pointer))
+        return;
+    if (_drag.Begin(_camera->ScreenToWorld(pointer), isPlacingBuilding))
+        return;
+
+    const float unitsPerPixel = std::exchange(_firstTap, false) ? 0 : 2 * _camera->size / Display::size().y;
+    _pan = Pan{Target, pointer, {unitsPerPixel, -unitsPerPixel}};
+}
+
+void CameraController::MoveCanceled() {
+    _pan.reset();
+    _drag.End();
+}
+
+void CameraController::ZoomStarted() {
+    if (!WorldTakesInput())
+        return;
+    const Vec2 midpoint = (Input::current().touch(0) + Input::current().touch(1)) / 2.f;
+    _pinch = Pinch{midpoint, _camera->ScreenToWorld(midpoint), zoom, DistanceOfTouches()};
+    _pan.reset();
+}
+
+void CameraController::Update() {
+    if (_isWorldOpen)
+        return;
+    FollowInput();
+    AdjustBounds();
+    EaseCamera();
+    _drag.Follow(_camera->ScreenToWorld(Input::current().position()));
+}
+
+void CameraController::FollowInput() {
+    const Input& input = Input::current();
+    if (input.scroll() != 0 && !input.usingTouch() && WorldTakesInput() && !IsScreenPointOverUI(input.position()))
+        zoom -= glm::sign(input.scroll()) * _mouseZoomSpeed * Time::delta();
+
+    if (_pinch) {
+        zoom = _pinch->zoom - (DistanceOfTouches() - _pinch->distance) * _zoomSpeed;
+        const Vec2 fromCentre = _camera->ScreenToWorld(_pinch->onScreen) - object().position;
+        Target = _pinch->inWorld - fromCentre;
+    } else if (_pan) {
+        Target = _pan->root - (input.position() - _pan->pointer) * _pan->unitsPerPixel;
+    }
+}
+
+void CameraController::EaseCamera() {
+    float& size = _camera->size;
+    size = std::abs(size - zoom) < sizeTolerance ? zoom : glm::mix(size, zoom, Saturate(_zoomSmooth * Time::delta()));
+
+    const Vec2 gap = object().position - Target;
+    object().position = glm::length(gap) < positionTolerance ? Target : Target + gap * SpringRemainder(_moveSmooth);
+}
+
+} // namespace Velmor::Tarrowind
