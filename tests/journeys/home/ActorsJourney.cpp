@@ -1,4 +1,5 @@
 #include "data/Rules.h"
+#include "game/screens/home/UI_Main.h"
 #include "game/world/actors/BattleUnit.h"
 #include "game/world/actors/GloomFiendUnit.h"
 #include "game/world/actors/Hero.h"
@@ -103,6 +104,7 @@ TEST_F(ActorsJourney, OnlyAnActorThatABattleInitialisedGlides) {
 TEST_F(ActorsJourney, EveryActorShotAndSpellShowsInTheWorld) {
     Play(Start::newcomer);
     ObstacleBuildingManager::instance()->ClearObstacles();
+    UI_Main::instanse()->SetStatus(false);
     grid().Clear();
     const Vec2 middle = grid().CellToWorld(Vec2(Data::gridSize) / 2.f);
     const auto seat = [&](float column, float row) { return middle + Vec2(column * 3.4f - 14.5f, 8 - row * 3.6f); };
@@ -139,11 +141,13 @@ TEST_F(ActorsJourney, EveryActorShotAndSpellShowsInTheWorld) {
         actor->Shoot(actor->shootPoint() + flight, 7);
         EXPECT_THAT(StateOf(*actor), testing::EndsWith("_Attack_Right"));
     }
-    float row = 1.4f;
+    float column = -0.5f;
     for (const std::string defence : {"blaster", "javelineer", "nuke", "bunker", "rustguard", "solarcrest"}) {
-        const Vec2 muzzle = seat(0, row += 0.25f);
+        const Vec2 muzzle = seat(column += 1.2f, 4.7f);
         Template::Load("effects/muzzles/" + defence).Instantiate(nullptr, muzzle);
-        Template::Load("effects/shots/" + defence).Instantiate<UI_Projectile>()->Initialize(muzzle, muzzle + flight, 7, 0);
+        Template::Load("effects/shots/" + defence)
+            .Instantiate<UI_Projectile>()
+            ->Initialize(muzzle, muzzle + flight, 7, 0);
     }
     spells.front()->Pulse();
     game.RunFor(120ms);

@@ -15,9 +15,9 @@ protected:
     static const auto& villagers() { return CharacterManager::instanse()->currentCharacters(); }
 
     void PlayWithAYoungMine() {
-        Prepare(Start::veteran);
+        Play(Start::veteran);
         server.Account().First(BuildingID::mine).level = 4;
-        game.WaitUntilLoaded();
+        game.Restart();
     }
     void UpgradeMineOnServer() { server.Account().First(BuildingID::mine).doneAt = server.now() + 200s; }
     void FinishOnServer() {

@@ -150,8 +150,8 @@ void Hero::BeginRegen() {
 void Hero::ShowRegen() {
     const float total = data->RegenerationTime;
     if (total > 0) {
-        _regenCost =
-            Data::GetInstantBuildRequiredGems(ShowCountdown(*_regenBar, position() + barLift, *_regenerated, total));
+        const Vec2 place = targetPoint()->worldPosition() + barLift;
+        _regenCost = Data::GetInstantBuildRequiredGems(ShowCountdown(*_regenBar, place, *_regenerated, total));
         *_regenerated += Time::delta();
     }
     if (total <= 0 || std::max(data->RegeneratedTime, *_regenerated) >= total)
