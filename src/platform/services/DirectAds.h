@@ -15,8 +15,8 @@ struct AdValue {
     std::string currencyCode;
 };
 
-/// The ad network whose ads are objects, each with handlers of its own. An ad that the program has let go of raises
-/// nothing more, and it may be let go of from inside one of its handlers.
+/// The ad network whose ads are objects, each with handlers of its own. An ad may be let go of at any time, even
+/// from inside one of its handlers: a banner then raises nothing more, and a full-screen ad that shows plays to its end.
 class DirectAds {
 public:
     using Extras = std::map<std::string, std::string>;

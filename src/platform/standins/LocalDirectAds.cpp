@@ -52,19 +52,16 @@ public:
     void Show(std::function<void()> rewarded) override {
         if (std::exchange(_spent, true))
             return;
+        const auto ad = shared_from_this();
         _stage.Present({
             .kind = _kind,
             .unit = _unit,
-            .displayed = WhileHeld(*this,
-                                   [](LocalAd& ad) {
-                                       Raise(ad.handlers.opened);
-                                       Raise(ad.handlers.impressionRecorded);
-                                   }),
-            .paid = WhileHeld(*this, [](LocalAd& ad) { Raise(ad.handlers.paid, ValueOf(ad._kind, ad._stage)); }),
-            .clicked = WhileHeld(*this, [](LocalAd& ad) { Raise(ad.handlers.clicked); }),
-            .rewarded = WhileHeld(*this, [rewarded](LocalAd&) { Raise(rewarded); }),
-            .closed = WhileHeld(*this, [](LocalAd& ad) { Raise(ad.handlers.closed); }),
-            .failed = WhileHeld(*this, [](LocalAd& ad, const auto& error) { Raise(ad.handlers.failedToOpen, error); }),
+            .displayed = [ad] { Raise(ad->handlers.opened); Raise(ad->handlers.impressionRecorded); },
+            .paid = [ad] { Raise(ad->handlers.paid, ValueOf(ad->_kind, ad->_stage)); },
+            .clicked = [ad] { Raise(ad->handlers.clicked); },
+            .rewarded = std::move(rewarded),
+            .closed = [ad] { Raise(ad->handlers.closed); },
+            .failed = [ad](const std::string& error) { Raise(ad->handlers.failedToOpen, error); },
         });
     }
 
