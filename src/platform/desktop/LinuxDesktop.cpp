@@ -4,7 +4,7 @@
 
 #include <ifaddrs.h>
 #include <libnotify/notify.h>
-#include <net/if.h>
+#include <linux/if.h>
 #include <spawn.h>
 #include <spdlog/spdlog.h>
 #include <sys/wait.h>
