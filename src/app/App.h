@@ -20,7 +20,7 @@ public:
         std::optional<std::filesystem::path> profile;
         /// In place of the address in the assets.
         std::optional<Tessaline::Client::Settings> server;
-        int firstScene = SceneIndex::start;
+        int firstScene = SceneIndex::framework;
         Engine::Vec2i size{1280, 720};
         bool headless = false;
         std::shared_ptr<Engine::Clock> clock = std::make_shared<Engine::Clock>();

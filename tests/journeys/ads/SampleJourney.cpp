@@ -1,0 +1,54 @@
+#include "ads/AdsTest.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/DropDown.h"
+#include "samples/CV_SampleScript.h"
+
+namespace Testing {
+namespace {
+using namespace Engine;
+
+using SampleJourney = AdsTest;
+
+TEST_F(SampleJourney, EveryButtonReachesTheFacade) {
+    Scenes::Load("SampleFramework");
+    game.WaitFor("Sample");
+    game.Tap("initAds");
+    EXPECT_EQ(Log::Count("SDK VERSION"), 1);
+
+    for (const int option : {3, 8})
+        game.Find("Placement")->Get<DropDown>()->SetValue(option);
+    EXPECT_EQ(Scenes::FindComponent<Velmor::Tarrowind::Samples::CV_SampleScript>()->CurrentPlaceholder,
+              Placeholders::LevelComplete);
+
+    const std::pair<const char*, const char*> fullScreenAds[] = {{"showInter", "InterAd has been closed"},
+                                                                 {"showRewardedAd", "Rewarded Video Complete"},
+                                                                 {"showRewardedInterestitial", "Rewarded Inter Complete"}};
+    for (const auto& [button, line] : fullScreenAds) {
+        game.Tap(button);
+        game.WaitFor("TestAd/Continue");
+        game.Screenshot(std::string("ads/sample-") + button);
+        game.Tap("TestAd/Continue");
+        game.RunFor(300ms);
+        EXPECT_EQ(Log::Count(line), 1) << button;
+    }
+
+    game.Tap("showBanner");
+    game.Tap("showBigBanner");
+    game.WaitFor("TestBanner");
+    game.WaitFor("TestRectangle");
+    game.Screenshot("ads/sample");
+    game.Tap("hideBanner");
+    game.Tap("hideBigBanner");
+    game.Step();
+    EXPECT_FALSE(game.Shown("TestBanner") || game.Shown("TestRectangle"));
+
+    game.Tap("showRateUS");
+    game.WaitFor("Toast");
+    game.Tap("RateUsDialog/Close");
+    game.Tap("changeScene");
+    game.Tap("Back");
+    game.WaitFor("Sample");
+}
+
+} // namespace
+} // namespace Testing
