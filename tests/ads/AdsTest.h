@@ -29,7 +29,7 @@ protected:
     /// Makes the remote configuration the game's own, with this JSON merge patch applied.
     void Configure(const std::string& patch);
     /// Loads the first scene; its start is the next frame's.
-    void Launch(const std::string& scene = "Framework");
+    void Launch(const std::string& scene = "Splash");
     /// Launches with that configuration, and runs until the next scene is there and the SDKs are initialised.
     void Start(const std::string& patch = "{}");
 

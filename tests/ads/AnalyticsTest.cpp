@@ -75,7 +75,7 @@ TEST_F(AnalyticsTest, RemoteValuesReplaceTheCallersFallbackOnceReady) {
     Platform::Files::Replace(profile.path() / "remote-config.json",
                              R"({"Var1": 20, "Ratio": 0.5, "On": true,
                                  "LTVjson_Android": {"ltvjson": {"AdLTV_OneDay_Top10Percent": 0.25}}})");
-    Launch("SampleFramework");
+    Launch("SampleSplash");
     EXPECT_EQ(facade().getValueString("Unknown", "fallback"), "fallback");
     game.RunFor(1s);
     EXPECT_EQ(facade().getValueString("Unknown", "fallback"), "");

@@ -29,7 +29,7 @@ constexpr Sample samples[] = {
     {"names", "Print 30 made-up player names", "SampleNames", 0.1},
     {"network", "Connect to a server, greet it and print its time", "SampleNetwork", 2},
     {"mail", "Send a recovery code; the password is read from TARROWIND_SMTP_PASSWORD", "SampleMail"},
-    {"ads", "Try every call of the ads framework", "SampleFramework"},
+    {"ads", "Try every call of the ads framework", "SampleSplash"},
     {"tween", "Walk a villager to a point", "SampleTween"},
     {"fps", "Show the frame rate", "SampleFrameRate"},
 };

@@ -14,7 +14,7 @@ TEST_F(AdsInTheGame, TheFirstSceneLeadsToTheBaseWithTheSdksReady) {
     game.Launch(SceneIndex::framework);
     Platform::Settings::SetInt("VideoPlayed", 1);
     game.RunFor(1s);
-    game.RunUntil([] { return Engine::Scenes::activeName() != "Framework"; });
+    game.RunUntil([] { return Engine::Scenes::activeName() != "Splash"; });
     EXPECT_TRUE(Corvanta::Instance()->isSDKInitialized());
     game.WaitUntilLoaded();
 

@@ -10,7 +10,7 @@ using namespace Engine;
 using SampleJourney = AdsTest;
 
 TEST_F(SampleJourney, EveryButtonReachesTheFacade) {
-    Scenes::Load("SampleFramework");
+    Scenes::Load("SampleSplash");
     game.WaitFor("Sample");
     game.Tap("initAds");
     EXPECT_EQ(Log::Count("SDK VERSION"), 1);
