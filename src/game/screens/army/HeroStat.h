@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/common/Prelude.h"
+
+namespace Velmor::Tarrowind {
+
+/// One line of the portal's offer: a value of the hero, and what the next level adds to it.
+class HeroStat final : public Component {
+public:
+    /// The bars are full at `highest`; without one they stay as they are.
+    void Show(float current, float next, float highest);
+
+    void Describe(Fields& fields) override;
+
+private:
+    void OnLoaded() override;
+
+    /// The same in every language.
+    std::string _caption;
+    Ref<Text> _text;
+    Ref<Image> _oldFill;
+    Ref<Image> _newFill;
+};
+
+} // namespace Velmor::Tarrowind

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "data/PlayerRecords.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/Image.h"
+#include "game/common/Prelude.h"
+
+namespace Velmor::Tarrowind {
+
+/// What the entries of the training queue and of the brewing queue share. `Order` is `Data::Unit` or `Data::Spell`.
+template <class Order>
+class QueueEntry : public Component {
+public:
+    using Record = Order;
+    using Kind = decltype(Record::id);
+
+    Kind id{};
+    /// Its place among the entries that are still worked on; 0 is the head.
+    int index = -1;
+
+    int64_t databaseID() const { return _record ? _record->databaseID : 0; }
+    /// It was made at a tap, and no sync has brought its record yet.
+    bool pending() const { return databaseID() <= 0; }
+    /// It is finished, and takes no place in the numbering.
+    virtual bool waiting() const { return false; }
+
+    /// Its own record among those of a sync, or null.
+    Record* FindIn(const Data::List<Record>& records) const {
+        const auto found = std::ranges::find(records.rbegin(), records.rend(), databaseID(), &Record::databaseID);
+        return pending() || found == records.rend() ? nullptr : found->get();
+    }
+
+    void Describe(Fields& fields) override { fields.Add(FIELDS(_bar, _icon)); }
+
+protected:
+    void Show(Kind kind, std::shared_ptr<Record> record, const Sprite* icon) {
+        id = kind;
+        _record = std::move(record);
+        _bar->SetFill(0);
+        if (icon)
+            _icon->SetSprite(icon);
+    }
+
+    /// Fills the bar, and answers whether the work is done.
+    bool ShowProgress(float done, int needed) {
+        _bar->SetFill(needed < 1 ? 1 : done / static_cast<float>(needed));
+        return needed < 1 || done >= static_cast<float>(needed);
+    }
+
+    /// Of the sync that brought it: later syncs do not correct its progress.
+    std::shared_ptr<Record> _record;
+
+private:
+    Ref<Image> _bar;
+    Ref<Image> _icon;
+};
+
+} // namespace Velmor::Tarrowind
