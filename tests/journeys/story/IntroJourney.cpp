@@ -1,0 +1,54 @@
+#include "engine/animation/Timeline.h"
+#include "engine/scene/Scenes.h"
+#include "journeys/harness/Journey.h"
+
+#include <fmt/format.h>
+
+namespace Testing {
+namespace {
+
+class IntroJourney : public Journey {
+protected:
+    void WaitForScene(std::string_view name, Driver::Span limit = 10s) {
+        game.RunUntil([&] { return Scenes::activeName() == name; }, limit);
+    }
+
+    void Watch(float until) {
+        const Ref<Timeline> film = game.Find("Film")->Get<Timeline>();
+        game.RunUntil([&] { return film->time() >= until; }, 40s);
+    }
+};
+
+TEST_F(IntroJourney, PlaysToItsEndAndHandsOver) {
+    game.Launch(SceneIndex::intro);
+    WaitForScene("Intro");
+    int frame = 0;
+    for (float moment : {0.8f, 5.f, 9.7f, 11.5f, 14.4f, 16.6f, 20.f, 22.f, 26.f, 28.5f, 30.1f, 32.f, 36.f}) {
+        Watch(moment);
+        Look(fmt::format("story/intro-{:02}", ++frame));
+    }
+    EXPECT_EQ(Settings::GetInt("VideoPlayed"), 0);
+
+    WaitForScene("Start");
+    EXPECT_EQ(Settings::GetInt("VideoPlayed"), 1);
+}
+
+TEST_F(IntroJourney, FitsOtherScreensAndIsSkippedForGood) {
+    game.Launch(SceneIndex::intro);
+    Settings::SetInt("language", static_cast<int>(LanguageID::persian));
+    WaitForScene("Intro");
+    Watch(5);
+    game.Resize({960, 720});
+    Look("story/intro-4x3-fa");
+    game.Resize({1600, 720});
+    Look("story/intro-20x9-fa");
+
+    game.Tap("Intro/Skip");
+    WaitForScene("Start", 100ms);
+
+    game.Launch(SceneIndex::intro);
+    WaitForScene("Start", 200ms);
+}
+
+} // namespace
+} // namespace Testing
