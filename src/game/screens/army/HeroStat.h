@@ -13,8 +13,6 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    void OnLoaded() override;
-
     /// The same in every language.
     std::string _caption;
     Ref<Text> _text;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/common/Amounts.h"
+#include "game/common/Price.h"
 #include "game/screens/army/ResearchSubject.h"
 
 namespace Velmor::Tarrowind {
@@ -17,6 +17,11 @@ protected:
     struct Offer {
         Amounts price;
         int seconds = 0;
+
+        template <class Row>
+        static std::optional<Offer> Of(const std::shared_ptr<Row>& row) {
+            return row ? std::optional(Offer{ResearchPriceOf(*row), row->researchTime}) : std::nullopt;
+        }
     };
 
 private:

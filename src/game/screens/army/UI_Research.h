@@ -26,8 +26,6 @@ private:
     void OnCreate() override;
     void Start() override;
 
-    template <class Item, class Kind>
-    void AddItems(const Template& prefab, const std::vector<Kind>& kinds);
     void ResearchResponse(const Answer::Research& answer);
 
     static inline Ref<UI_Research> _instance;

@@ -1,0 +1,59 @@
+#include "journeys/manage/ArmyJourney.h"
+
+namespace Testing {
+namespace {
+
+class ResearchJourney : public ArmyJourney {
+protected:
+    void SetUp() override { Play(Start::veteran); }
+
+    void OpenForge() { Open(BuildingID::warforge, "research"); }
+    void Research(const std::string& subject) {
+        game.Tap("Research/" + subject + "/Start");
+        game.RunFor(250ms);
+    }
+};
+
+TEST_F(ResearchJourney, RaisesAUnitAndThenASpell) {
+    const int power = server.Account().stock.power;
+    OpenForge();
+    EXPECT_EQ(game.Text("Research/mudclad/Maximum/Level"), "+3");
+    EXPECT_EQ(game.Text("Research/scout/Price"), "4000");
+
+    Research("scout");
+    EXPECT_EQ(server.Account().stock.power, power - 4000);
+    EXPECT_THAT(game.Text("Research/scout/Running"), testing::StartsWith("1M "));
+    Skip(80s);
+    EXPECT_EQ(server.Account().LevelOf(Data::UnitID::scout), 2);
+    EXPECT_EQ(game.Text("Research/scout/Offer/Level"), "+2");
+    EXPECT_EQ(game.Text("Research/scout/Price"), "12000");
+
+    Research("heal");
+    game.Restart();
+    OpenForge();
+    EXPECT_TRUE(game.Shown("Research/heal/Running"));
+    Skip(5min);
+    EXPECT_EQ(server.Account().LevelOf(Data::SpellID::heal), 2);
+    EXPECT_EQ(game.Text("Research/heal/Offer/Level"), "+2");
+}
+
+TEST_F(ResearchJourney, NeedsThePriceAndTheServersConsent) {
+    server.Account().stock.power = 5000;
+    game.Sync();
+    OpenForge();
+    Look("manage/research-short");
+    EXPECT_FALSE(Usable("Research/tiny/Start"));
+
+    server.script().RefuseNext(RequestsID::RESEARCH);
+    Research("scout");
+    EXPECT_TRUE(game.Shown("Research/scout/Offer"));
+    EXPECT_FALSE(Usable("Research/scout/Start"));
+    EXPECT_EQ(server.Account().stock.power, 5000);
+
+    Close("Research");
+    OpenForge();
+    EXPECT_TRUE(Usable("Research/scout/Start"));
+}
+
+} // namespace
+} // namespace Testing
