@@ -13,7 +13,9 @@ class DeployButton;
 /// has run out.
 class AttackScreen : public BattleScreen {
 public:
-    /// Opens the box that says so.
+    /// Whether the player has a ready unit. A hero or a spell alone is not enough.
+    static bool checkUnitAvailable();
+    /// Opens the box that says there is none.
     static void ReportNoUnits();
 
     /// Deploys from the selected button at a cell of the stage's grid. Taps on the battlefield come here by themselves.

@@ -39,21 +39,23 @@ protected:
     void BeginPreparation(std::shared_ptr<Simulation> simulation, Ref<IsoGrid> grid);
     /// For the moment of the start request, from which the battle's clock counts.
     void EndPreparation();
+    /// The start has been asked for, and not yet answered.
+    bool awaitsStart() const { return _active && _startRequested; }
+    /// For the server's confirmation.
+    void BeginFighting();
     /// Lets the base's people run for cover.
     static void RaiseAlarm();
-    /// Stops the stepping, ahead of the end request or along with it.
-    void StopSimulation();
     /// For the moment of the end request.
     void EndFighting();
     void ShowEndPanel(bool victory);
     /// Hiding also clears the stage.
     virtual void SetStatus(bool status);
 
-    void ShowTimer(bool shown);
     /// Takes the player's fallen hero out of service.
     static void RetireHero(int64_t databaseID);
 
     Ref<Object> _elements;
+    Ref<Object> _timerPanel;
     Ref<Text> _timerText;
     Ref<Text> _timerDescription;
     Ref<Text> _percentageText;
@@ -87,6 +89,7 @@ private:
     Ref<Button> _okButton;
 
     std::shared_ptr<Simulation> _simulation;
+    bool _startRequested = false;
 };
 
 } // namespace Velmor::Tarrowind

@@ -19,8 +19,6 @@ class StarRow;
 class UI_Battle final : public AttackScreen {
 public:
     static Ref<UI_Battle> instanse() { return _instance; }
-    /// Whether the player has a ready unit.
-    static bool checkUnitAvailable();
 
     UI_Battle() : AttackScreen(Staging{}) {}
 

@@ -79,7 +79,10 @@ private:
     Data::BattleType _battleType = Data::BattleType::pveDefense;
     DeploymentQueue _toAddGloomFiends;
     DeploymentQueue _toAddHeroes;
+    /// All that carry loot are dead.
     bool _allEnemiesKilled = false;
+    /// No more gloomfiends are to be fought.
+    bool _held = false;
 };
 
 } // namespace Velmor::Tarrowind

@@ -7,7 +7,7 @@ namespace Velmor::Tarrowind {
 class CampaignGrid;
 class PVEAttackBattle;
 
-/// The attack on the gloomfiends of a campaign area. Its attack button shows, by itself, while an area is chosen.
+/// The attack on the gloomfiends of a campaign area. The button that opens it is on the missions panel.
 class UI_PVEAttack final : public AttackScreen {
 public:
     static Ref<UI_PVEAttack> instanse() { return _instance; }
@@ -16,7 +16,6 @@ public:
 
     /// The chosen area, as an index into `CampaignManager::campaigns`; -1 for none.
     int campaignNumber() const { return _campaignNumber; }
-    Ref<Button> attackButton() const { return _attackButton; }
 
     void ShowAttackScreen();
     /// Builds the attack on an area. Without a ready unit it says so and answers false.
@@ -49,7 +48,6 @@ private:
 
     static inline Ref<UI_PVEAttack> _instance;
 
-    Ref<Button> _attackButton;
     Ref<Image> _progressSlider;
     /// On the end panel: what was deployed, and how many of the area's houses are gone.
     Ref<DeployBar> _usedArmy;

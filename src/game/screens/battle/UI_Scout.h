@@ -8,6 +8,7 @@ namespace Velmor::Tarrowind {
 
 class Battle;
 class StarRow;
+struct BattleLayout;
 
 /// Shows another base on the home grid: to be looked at, or as the stage of a stored battle. It hears the answer to a
 /// scouting request by itself.
@@ -40,6 +41,7 @@ private:
 
     void PlaceBuildings();
     void Display();
+    void SetUp(BattleLayout layout);
     void EndReply();
     /// Of the three, only one shows at a time.
     void Offer(const Ref<Button>& button);

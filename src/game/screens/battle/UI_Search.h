@@ -26,14 +26,12 @@ public:
 
 private:
     void OnCreate() override;
-    void Start() override;
 
     void Check();
 
     static inline Ref<UI_Search> _instance;
 
     Ref<UI_Animator> _elements;
-    Ref<Button> _closeButton;
     Ref<Button> _findButton;
     Ref<Text> _costText;
     Ref<Object> _searchGlass;

@@ -9,6 +9,9 @@ namespace Velmor::Tarrowind {
 /// The wall clock of a battle, which says when the simulation may take its next step.
 class BattlePacer {
 public:
+    /// For a simulation's only chance, the strolls of a defending hero.
+    static uint64_t Seed() { return Engine::Time::Date().time_since_epoch().count(); }
+
     void Restart();
     void Pause();
     /// Goes on where it was paused.

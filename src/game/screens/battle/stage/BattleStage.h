@@ -27,8 +27,6 @@ public:
         /// Into the simulation's buildings.
         int index = -1;
         Ref<Building> building;
-        /// What shots at it follow.
-        Ref<Object> shootTarget;
     };
 
     /// Clears the stage and the grid, raises the buildings of an initialised simulation there, and turns the camera on

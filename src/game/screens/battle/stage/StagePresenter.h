@@ -28,8 +28,7 @@ public:
     Event<Kind> entered;
     Event<Kind, int64_t> died;
     Event<> buildingDamaged;
-    /// With its share of the destruction.
-    Event<double> buildingDestroyed;
+    Event<> buildingDestroyed;
     Event<> starGained;
 
     StagePresenter(const Ref<BattleStage>& stage, Staging staging) : _stage(stage), _staging(staging) {}
@@ -47,13 +46,12 @@ private:
 
     void BuildingAttackCallBack(int64_t id, int64_t target, Kind targetKind);
     void BuildingDamageCallBack(int64_t id);
-    void BuildingDestroyedCallBack(int64_t id, double share);
+    void BuildingDestroyedCallBack(int64_t id);
 
     void SpellSpawnCallBack(int64_t databaseID, Data::SpellID id, Sim::BattleVector2 target, float radius);
     void SpellPalseCallBack(int64_t id);
     void SpellEndCallBack(int64_t id);
 
-    void StandDownDefenders();
     float WorldSpeed(float speed, bool inCells) const;
     Ref<UI_SpellEffect> FindSpellEffect(int64_t id);
 

@@ -1,0 +1,106 @@
+#include "game/screens/battle/UI_GloomfiendsDefenseCompaign.h"
+#include "game/world/actors/BattleActor.h"
+#include "journeys/combat/CombatJourney.h"
+
+namespace Testing {
+namespace {
+
+class DefenceJourney : public CombatJourney {
+protected:
+    static UI_GloomfiendsDefenseCompaign& defence() { return *UI_GloomfiendsDefenseCompaign::instanse(); }
+
+    void OpenDefence() {
+        game.Tap("Main/Button_PVE_Defense");
+        game.Tap("Waves/Prepare");
+        game.RunFor(1s);
+    }
+};
+
+TEST_F(DefenceJourney, HoldsAgainstEveryWave) {
+    PlayVeteran();
+    const Census before = TakeCensus();
+    const Server::Resources stock = server.Account().stock;
+    game.Tap("Main/Button_PVE_Defense");
+    game.RunFor(500ms);
+    Look("combat/waves");
+    const std::string gold = game.Text("Waves/Gold");
+    game.Tap("Waves/Close");
+    game.Tap("Main/Button_PVE_Defense");
+    EXPECT_EQ(game.Text("Waves/Gold"), gold);
+    game.Tap("Waves/Prepare");
+    game.RunFor(6s);
+    Look("combat/defence-start");
+    EXPECT_EQ(TakeCensus()["heroes"], 1) << "Syncs go on during the preparation";
+
+    game.Tap("Defence/Defend");
+    game.RunFor(200ms);
+    EXPECT_EQ(game.Text("Defence/Time"), "00:15");
+    const Data::PVEDefenseBattleFrame first = Received<Request::PVEDefenseBattleFrame>().at(0).frame;
+    EXPECT_EQ(first.frame, 1);
+    EXPECT_EQ(first.heroes.size(), 1u);
+    EXPECT_EQ(first.enemyUnits.size(), 11u);
+    game.RunFor(38s);
+    Look("combat/defence-fight");
+
+    game.WaitFor("Defence/Result", 200s);
+    game.RunFor(1s);
+    Look("combat/defence-won");
+    EXPECT_TRUE(game.Shown("Defence/Result/Victory"));
+    EXPECT_EQ(game.Text("Defence/Result/Gold"), gold);
+    EXPECT_EQ(std::to_string(server.Account().stock.gold - stock.gold), gold);
+    EXPECT_EQ(game.Text("Defence/Result/Wood"), std::to_string(server.Account().stock.wood - stock.wood));
+    game.Tap("Defence/Home");
+    ExpectHome(before);
+}
+
+TEST_F(DefenceJourney, FallsWithTheCommandCenter) {
+    PlayVeteran(LanguageID::persian);
+    std::erase_if(server.Account().buildings, [](const Server::Structure& it) {
+        return it.kind == BuildingID::wall || Sim::IsDefenceBuilding(it.kind);
+    });
+    game.Restart();
+    const Census before = TakeCensus();
+    OpenDefence();
+    game.Tap("Defence/Defend");
+    game.RunFor(25s);
+    Look("combat/defence-fight-fa");
+
+    game.RunUntil([&] { return defence().simulation()->end(); }, 300s);
+    EXPECT_TRUE(defence().simulation()->townhallDestroyed());
+    const int reports = server.script().Count(RequestsID::PVEENEMYKILLED);
+    game.RunFor(3s);
+    EXPECT_THAT(defence().stage().actors(Kind::gloomFiend), testing::IsEmpty());
+    game.RunFor(2s);
+    Look("combat/defence-lost-fa");
+    EXPECT_TRUE(game.Shown("Defence/Result/Defeat"));
+    EXPECT_LE(server.script().Count(RequestsID::PVEENEMYKILLED), reports + 1) << "The survivors keep their loot";
+    EXPECT_EQ(server.script().Count(RequestsID::PVEDEFENSEBATTLEEND), 1);
+    game.Tap("Defence/Home");
+    ExpectHome(before);
+}
+
+TEST_F(DefenceJourney, LeavesAndThenSurrenders) {
+    PlayVeteran();
+    const Census before = TakeCensus();
+    game.Tap("Main/Button_PVE_Defense");
+    server.script().DelayNext(RequestsID::SYNC, 3s);
+    game.Tap("Waves/Prepare");
+    game.Tap("Defence/Leave");
+    EXPECT_THAT(TakeCensus(), testing::ContainerEq(before)) << "The base is back before any sync";
+    game.RunFor(3s);
+
+    OpenDefence();
+    game.Tap("Defence/Defend");
+    game.RunFor(2s);
+    game.Tap("Defence/Surrender");
+    game.WaitFor("Defence/Result", 1s);
+    game.Tap("Defence/Home");
+    game.RunFor(20s);
+    ExpectHome(before);
+    EXPECT_TRUE(Received<Request::PVEDefenseBattleEnd>().at(0).surrender);
+    ASSERT_EQ(Received<Request::PVEDefenseBattleFrame>().size(), 1u);
+    EXPECT_EQ(Received<Request::PVEDefenseBattleFrame>()[0].frame.heroes.size(), 1u);
+}
+
+} // namespace
+} // namespace Testing
