@@ -1,6 +1,8 @@
 #include "battle/ArmySimulation.h"
 
+#include "battle/behaviour/Healer.h"
 #include "battle/behaviour/Spells.h"
+#include "battle/behaviour/Turret.h"
 
 #include <utility>
 
@@ -27,6 +29,23 @@ int32_t ArmySimulation::unitsDeployed() const {
     return housing;
 }
 
+bool ArmySimulation::HandleSpell(int32_t index, double deltaTime) {
+    Spell& spell = _field.spells.at(index);
+    return spell.done || Sim::HandleSpell(_field, spell, deltaTime);
+}
+
+double ArmySimulation::GetBuildingInSpellRangePercentage(int32_t spellIndex, int32_t buildingIndex) const {
+    return _field.spells.at(spellIndex).GetBuildingInSpellRangePercentage(_field.buildings.at(buildingIndex));
+}
+
+bool ArmySimulation::IsSeen(int32_t index, int32_t buildingIndex, TargetType kind) {
+    return Sim::Turret(_field, _field.buildings.at(buildingIndex), Sim::Turret::Smoke::hides).IsSeen(At(kind, index));
+}
+
+void ArmySimulation::FindHealerTargets(int32_t index, TargetType kind) {
+    Sim::Healer(_field, At(kind, index)).FindHealerTargets();
+}
+
 void ArmySimulation::EnterSpells() {
     std::vector<Spell> queued = std::exchange(_spellsToAdd, {});
     for (auto next = queued.rbegin(); next != queued.rend(); ++next) {
@@ -36,10 +55,13 @@ void ArmySimulation::EnterSpells() {
     }
 }
 
+void ArmySimulation::StepUnits() {
+    ForEachAlive(_field.units, [this](int32_t index) { HandleUnit(index, Sim::frameTime); });
+}
+
 void ArmySimulation::StepSpells() {
-    for (Spell& spell : _field.spells)
-        if (!spell.done)
-            Sim::HandleSpell(_field, spell);
+    for (int32_t index = 0; index < std::ssize(_field.spells); ++index)
+        HandleSpell(index, Sim::frameTime);
 }
 
 } // namespace Velmor::Tarrowind

@@ -18,10 +18,21 @@ public:
     int32_t unitsDeployed() const;
     bool IsAliveUnitsOnGrid() const { return IsAnyAlive(units()); }
 
+    virtual void HandleUnit(int32_t index, double deltaTime) = 0;
+    /// Answers whether the spell has finished.
+    bool HandleSpell(int32_t index, double deltaTime);
+    double GetBuildingInSpellRangePercentage(int32_t spellIndex, int32_t buildingIndex) const;
+    /// False inside a splinterblast, which only the campaign's buildings heed.
+    bool IsSeen(int32_t index, int32_t buildingIndex, TargetType kind);
+    void FindHealerTargets(int32_t index, TargetType kind = TargetType::unit);
+
 protected:
     using Simulation::Simulation;
 
+    static TargetType TroopKind(bool isUnit) { return isUnit ? TargetType::unit : TargetType::hero; }
+
     void EnterSpells();
+    void StepUnits();
     void StepSpells();
 
 private:

@@ -1,81 +1,114 @@
 #include "battle/Battle.h"
 
-#include "battle/behaviour/Raider.h"
 #include "battle/behaviour/Turret.h"
 
 namespace Velmor::Tarrowind {
 
-using Sim::TargetType;
 using Sim::Turret;
 
-namespace {
-
-// One index serves for units and heroes alike: the unit that has it is shot if in range, otherwise the hero.
-void Engage(Turret& turret) {
-    const Sim::Mover* unit = turret.TargetAmong(TargetType::unit);
-    const Sim::Mover* hero = turret.TargetAmong(TargetType::hero);
-    if (!turret.IsExposed(unit) && !turret.IsExposed(hero))
-        turret.DropTarget();
-    else if (!turret.IsSilenced())
-        turret.Shoot(turret.IsInRange(unit) ? TargetType::unit : TargetType::hero);
-}
-
-} // namespace
-
 Battle::Battle(Sim::LootSink lootSink, Sim::SeedSource seed)
-    : RaidSimulation({.bonusSpell = Data::SpellID::frenzy}),
-      _opHeroRules{.quarry = {TargetType::unit, TargetType::hero},
-                   .wander = {Sim::Wander::Range::loose, std::move(seed)}},
+    : RaidSimulation({.bonusSpell = Data::SpellID::frenzy}), _opHeroRules{.quarry = {unit, hero},
+                                                                          .wander = {Sim::Wander::Range::loose,
+                                                                                     std::move(seed)}},
       _lootSink(std::move(lootSink)) {}
 
-void Battle::AddOpHero(std::shared_ptr<const Data::Hero> hero, int32_t x, int32_t y, Sim::MoverCallbacks callbacks) {
-    if (hero)
-        Queue(Mover(std::move(hero), TargetType::opHero), x, y, std::move(callbacks));
+void Battle::AddOpHero(std::shared_ptr<const Data::Hero> record, int32_t x, int32_t y, Sim::MoverCallbacks callbacks) {
+    if (record)
+        Queue(Mover(std::move(record), opHero), x, y, std::move(callbacks));
 }
 
 Sim::Loot Battle::GetlootedResources() {
     const Sim::Loot loot = SumLoot();
     for (const auto resource : Sim::everyResource) {
-        if (loot.looted.*resource <= _previousLoot.*resource)
+        if (loot.looted.*resource <= _previousloot.*resource)
             continue;
         Sim::Resources won;
-        won.*resource = loot.looted.*resource - _previousLoot.*resource;
-        _previousLoot.*resource = loot.looted.*resource;
+        won.*resource = loot.looted.*resource - _previousloot.*resource;
+        _previousloot.*resource = loot.looted.*resource;
         Sim::Raise(_lootSink, won);
     }
     return loot;
 }
 
 void Battle::Step() {
-    Enter(_field.units, TargetType::unit);
-    Enter(_field.heroes, TargetType::hero);
-    Enter(_field.opHeroes, TargetType::opHero);
+    Enter(_field.units, unit);
+    Enter(_field.heroes, hero);
+    Enter(_field.opHeroes, opHero);
     EnterSpells();
 
-    for (Building& building : _field.buildings)
-        if (Turret::IsArmed(building))
-            HandleBuilding(building);
-
-    const auto raid = [&](Mover& mover) { Sim::Raider(_field, mover, TargetType::opHero).Step(); };
-    ForEachAlive(_field.units, raid);
-    ForEachAlive(_field.heroes, raid);
-    ForEachAlive(_field.opHeroes, [&](Mover& hero) { Sim::Guard(_field, hero, _opHeroRules).Step(); });
+    StepBuildings(Turret::IsArmed);
+    StepUnits();
+    StepHeroes();
+    ForEachAlive(_field.opHeroes, [this](int32_t index) { HandleOpHero(index, Sim::frameTime); });
     StepSpells();
 }
 
 // A hero draws a shot at once, but a unit in range then takes its place as the target.
-void Battle::HandleBuilding(Building& building) {
-    Turret turret(_field, building);
-    Engage(turret);
-    if (turret.hasTarget())
+void Battle::HandleBuilding(int32_t index, double deltaTime) {
+    Engage(index, deltaTime);
+    if (_field.buildings[index].target >= 0)
         return;
+    for (const bool isUnit : {false, true})
+        if (FindTargetForBuilding(index, isUnit))
+            Engage(index, deltaTime);
+}
 
-    if (turret.FindTarget(TargetType::hero)) {
+// One index serves for units and heroes alike: the unit that has it is shot if in range, otherwise the hero.
+void Battle::Engage(int32_t buildingIndex, double deltaTime) {
+    Turret turret(_field, _field.buildings.at(buildingIndex));
+    if (IsTargetValid(buildingIndex))
+        turret.DropTarget();
+    else if (!turret.IsSilenced())
+        turret.Shoot(turret.IsInRange(turret.TargetAmong(unit)) ? unit : hero, deltaTime);
+}
+
+bool Battle::FindTargetForBuilding(int32_t index, bool isUnit) {
+    Turret turret(_field, _field.buildings.at(index));
+    const bool found = turret.FindTarget(TroopKind(isUnit));
+    if (found && !isUnit)
         turret.Load();
-        Engage(turret);
-    }
-    if (turret.FindTarget(TargetType::unit))
-        Engage(turret);
+    return found;
+}
+
+bool Battle::IsTargetValid(int32_t index) {
+    const Turret turret(_field, _field.buildings.at(index));
+    return !turret.IsExposed(turret.TargetAmong(unit)) && !turret.IsExposed(turret.TargetAmong(hero));
+}
+
+bool Battle::IsOpHeroInRangeForUnit(int32_t unitIndex, int32_t opHeroIndex, TargetType kind) const {
+    return Reaches(At(kind, unitIndex), opHero, opHeroIndex);
+}
+
+std::optional<Sim::Path> Battle::GetPathToOpHero(int32_t opHeroIndex, int32_t unitIndex, TargetType kind) {
+    return Sim::Router(_field, At(kind, unitIndex)).GetPathToMover(At(opHero, opHeroIndex));
+}
+
+bool Battle::checkTargetHealth(bool isUnit, int32_t index) const {
+    return IsTargetDeadAmong(At(opHero, index), TroopKind(isUnit));
+}
+
+bool Battle::IsUnitInRangeforOpHero(int32_t unitIndex, int32_t opHeroIndex) const {
+    return ReachesLiving(At(opHero, opHeroIndex), unit, unitIndex);
+}
+
+bool Battle::IsHeroInRangeforOpHero(int32_t heroIndex, int32_t opHeroIndex) const {
+    return _field.Find(opHero, opHeroIndex) && ReachesLiving(At(opHero, opHeroIndex), hero, heroIndex);
+}
+
+bool Battle::IsUnitInRangeofPortal(int32_t unitIndex, int32_t opHeroIndex) const {
+    const auto portal = std::ranges::find(_field.buildings.rbegin(), _field.buildings.rend(), Data::BuildingID::portal,
+                                          [](const Building& building) { return building.building->id; });
+    const Mover* intruder = _field.Find(unit, unitIndex);
+    return portal != _field.buildings.rend() && intruder && At(opHero, opHeroIndex).isTargetUnit() &&
+           Sim::Distance(intruder->position, BattleVector2::Of(portal->footprint.first)) <= portal->building->radius;
+}
+
+std::optional<Sim::Path> Battle::GetPathToUnit(int32_t unitIndex, int32_t opHeroIndex) {
+    return Defender(opHeroIndex).GetPathTo(At(unit, unitIndex));
+}
+
+std::optional<Sim::Path> Battle::GetPathToHero(int32_t heroIndex, int32_t opHeroIndex) {
+    return Defender(opHeroIndex).GetPathTo(At(hero, heroIndex));
 }
 
 } // namespace Velmor::Tarrowind

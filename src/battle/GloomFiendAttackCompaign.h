@@ -8,15 +8,32 @@ namespace Velmor::Tarrowind {
 /// screen plays it yet.
 class GloomFiendAttackCompaign final : public RaidSimulation {
 public:
+    /// A gloomfiend that yields its share and all of its loot when it dies. None takes the field yet.
+    struct GloomFiend : Mover {
+        using Mover::Mover;
+
+        double percentage = 0;
+        Sim::Resources lootStorage;
+        Sim::Resources looted;
+        Sim::DoubleCallback dieCallback;
+
+        void TakeDamage(float damage, double& battlePercentage);
+    };
+
     GloomFiendAttackCompaign();
 
     Sim::Loot GetlootedResources() const { return SumLoot(); }
     bool CanBattleGoOn() const { return !complete() && !timeUp() && IsAliveUnitsOnGrid() && IsAliveHeroesOnGrid(); }
 
+    void HandleBuilding(int32_t index, double deltaTime) override;
+    /// A unit if it can, or else a hero; either draws a shot at once.
+    bool FindTargetForBuilding(int32_t index);
+    void HandleUnit(int32_t index, double deltaTime) override;
+    void HandleHero(int32_t index, double deltaTime) override;
+
 private:
     void Step() override;
-    void HandleBuilding(Building& building);
-    void HandleMover(Mover& mover, bool heals);
+    void HandleMover(Mover& mover, bool heals, double deltaTime);
 };
 
 } // namespace Velmor::Tarrowind

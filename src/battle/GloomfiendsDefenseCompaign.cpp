@@ -1,6 +1,5 @@
 #include "battle/GloomfiendsDefenseCompaign.h"
 
-#include "battle/behaviour/Raider.h"
 #include "battle/behaviour/Turret.h"
 
 #include <utility>
@@ -58,23 +57,47 @@ void GloomfiendsDefenseCompaign::Step() {
     Enter(_field.gloomFiends, TargetType::gloomFiend);
     Enter(_field.heroes, TargetType::hero);
 
-    for (Building& building : _field.buildings)
-        if (Sim::Turret::IsArmed(building) && !building.building->isConstructing)
-            HandleBuilding(building);
-
-    ForEachAlive(_field.gloomFiends, [&](Mover& mover) { Sim::Raider(_field, mover, TargetType::hero).Step(); });
-    ForEachAlive(_field.heroes, [&](Mover& hero) { Sim::Guard(_field, hero, _heroRules).Step(); });
+    StepBuildings(
+        [](const Building& building) { return Sim::Turret::IsArmed(building) && !building.building->isConstructing; });
+    ForEachAlive(_field.gloomFiends, [this](int32_t index) { HandleGloomFiend(index, Sim::frameTime); });
+    StepHeroes();
 }
 
-void GloomfiendsDefenseCompaign::HandleBuilding(Building& building) {
-    Sim::Turret turret(_field, building);
-    if (!turret.IsExposed(turret.TargetAmong(TargetType::gloomFiend))) {
+void GloomfiendsDefenseCompaign::HandleBuilding(int32_t index, double deltaTime) {
+    Sim::Turret turret(_field, _field.buildings.at(index));
+    if (!turret.IsExposed(turret.TargetAmong(TargetType::gloomFiend)))
         turret.DropTarget();
-        if (!turret.FindTarget(TargetType::gloomFiend))
-            return;
+    if (turret.hasTarget() || FindTargetForBuilding(index))
+        turret.Shoot(TargetType::gloomFiend, deltaTime);
+}
+
+bool GloomfiendsDefenseCompaign::FindTargetForBuilding(int32_t index) {
+    Sim::Turret turret(_field, _field.buildings.at(index));
+    const bool found = turret.FindTarget(TargetType::gloomFiend);
+    if (found)
         turret.Load();
-    }
-    turret.Shoot(TargetType::gloomFiend);
+    return found;
+}
+
+bool GloomfiendsDefenseCompaign::IsHeroInRangeForGloomfiend(int32_t gloomFiendIndex, int32_t heroIndex) const {
+    return Reaches(At(TargetType::gloomFiend, gloomFiendIndex), TargetType::hero, heroIndex);
+}
+
+std::optional<Sim::Path> GloomfiendsDefenseCompaign::GetPathToHero(int32_t heroIndex, int32_t gloomFiendIndex) {
+    return Sim::Router(_field, At(TargetType::gloomFiend, gloomFiendIndex))
+        .GetPathToMover(At(TargetType::hero, heroIndex));
+}
+
+bool GloomfiendsDefenseCompaign::IsGloomFiendInRangeforHero(int32_t gloomFiendIndex, int32_t heroIndex) const {
+    return ReachesLiving(At(TargetType::hero, heroIndex), TargetType::gloomFiend, gloomFiendIndex);
+}
+
+std::optional<Sim::Path> GloomfiendsDefenseCompaign::GetPathToGloomFiend(int32_t gloomFiendIndex, int32_t heroIndex) {
+    return Defender(heroIndex).GetPathTo(At(TargetType::gloomFiend, gloomFiendIndex));
+}
+
+std::optional<Sim::BattleVector2Int> GloomfiendsDefenseCompaign::GetRandomPositionOnGrid() const {
+    return _heroRules.wander.GetRandomPositionOnGrid(_field);
 }
 
 } // namespace Velmor::Tarrowind

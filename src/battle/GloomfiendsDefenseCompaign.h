@@ -2,6 +2,7 @@
 
 #include "battle/Simulation.h"
 #include "battle/behaviour/Guard.h"
+#include "battle/behaviour/Raider.h"
 
 namespace Velmor::Tarrowind {
 
@@ -44,9 +45,31 @@ public:
 
     void removeAllGloomFiends() { KillAll(_field.gloomFiends); }
 
+    // Defences.
+    void HandleBuilding(int32_t index, double deltaTime) override;
+    /// Whoever is found draws a shot at once.
+    bool FindTargetForBuilding(int32_t index);
+
+    // Gloomfiends.
+    void HandleGloomFiend(int32_t index, double deltaTime) { Attacker(index).Step(deltaTime); }
+    bool FindGloomFiendTargets(int32_t index) { return Attacker(index).FindDefenderTargets(); }
+    bool IsHeroInRangeForGloomfiend(int32_t gloomFiendIndex, int32_t heroIndex) const;
+    /// None when the best way leads through a wall.
+    std::optional<Path> GetPathToHero(int32_t heroIndex, int32_t gloomFiendIndex);
+
+    // The hero.
+    void HandleHero(int32_t index, double deltaTime) override { Defender(index).Step(deltaTime); }
+    bool FindHeroTargets(int32_t index) { return Defender(index).FindTarget(TargetType::gloomFiend); }
+    bool IsGloomFiendInRangeforHero(int32_t gloomFiendIndex, int32_t heroIndex) const;
+    std::optional<Path> GetPathToGloomFiend(int32_t gloomFiendIndex, int32_t heroIndex);
+    /// Neither has an answer without a portal.
+    std::optional<Path> GetPathToRandomPoint(int32_t index) { return Defender(index).GetPathToRandomPoint(); }
+    std::optional<BattleVector2Int> GetRandomPositionOnGrid() const;
+
 private:
     void Step() override;
-    void HandleBuilding(Building& building);
+    Sim::Raider Attacker(int32_t index) { return {_field, At(TargetType::gloomFiend, index), TargetType::hero}; }
+    Sim::Guard Defender(int32_t index) { return {_field, At(TargetType::hero, index), _heroRules}; }
 
     Sim::GuardRules _heroRules;
     Sim::LootSink _lootSink;

@@ -107,6 +107,54 @@ TEST_F(BattleTest, AWallBreakerForgetsTheFallenBuildingItOnceHeadedFor) {
     EXPECT_FALSE(battle.FindBuilding(2)->alive());
 }
 
+TEST_F(BattleTest, AUnitPutDownOnAWallBreaksThatWallFromWhereItStands) {
+    base.Enclose(10, 10, 3);
+    base.Add(BuildingID::mine, 10, 10);
+    Start();
+    battle.AddUnit(MakeUnit(100, {.attackRange = 0, .priority = TargetPriority::all}), 7, 10);
+    battle.AddUnit(MakeUnit(101, {.attackRange = 0, .priority = TargetPriority::walls}), 13, 10);
+    Play(battle, 1);
+
+    for (const Sim::Mover& unit : battle.units()) {
+        const Sim::Building& wall = battle.buildings()[unit.target];
+        EXPECT_TRUE(wall.isWall());
+        EXPECT_EQ(unit.position, wall.worldCenterPosition);
+        EXPECT_EQ(wall.health, 90);
+    }
+}
+
+TEST_F(BattleTest, ItsRulesCanBeAskedOneByOne) {
+    base.Add(BuildingID::mine, 10, 14);
+    base.Add(BuildingID::bunker, 14, 10);
+    base.AddDefence(10, 30, 20).damage = 0;
+    base.Add(BuildingID::portal, 30, 10).radius = 20;
+    Start();
+    battle.AddUnit(MakeUnit(20, {.moveSpeed = 0, .attackRange = 4, .priority = TargetPriority::none}), 10, 10);
+    battle.AddOpHero(MakeHero(21, {.health = 0, .attackRange = 3}), 12, 10);
+    Play(battle, 1);
+
+    const Sim::Targets all = battle.ListUnitTargets(0).GetAllTargets();
+    const auto building = [](int32_t index) { return testing::Field(&Sim::Candidate::building, index); };
+    EXPECT_THAT(all, ElementsAre(building(1), building(3), building(0), building(2)));
+    battle.AssignTarget(0, all, TargetType::unit, false);
+    EXPECT_EQ(battle.units()[0].target, 0) << "the last of the equally near";
+    battle.FindTargets(0, TargetPriority::defenses, TargetType::unit);
+    EXPECT_EQ(battle.units()[0].target, 2) << "the bunker is no defence here";
+
+    EXPECT_TRUE(battle.IsBuildingInRange(0, 1, TargetType::unit));
+    EXPECT_TRUE(battle.IsUnitInRange(0, 2));
+    EXPECT_FALSE(battle.IsTargetValid(2));
+    EXPECT_FALSE(battle.FindUnitTargets(0));
+    EXPECT_TRUE(battle.IsUnitInRangeofPortal(0, 0));
+    EXPECT_TRUE(battle.IsUnitInRangeforOpHero(0, 0));
+    for (const int32_t nobody : {-1, 1}) {
+        EXPECT_FALSE(battle.IsUnitInRange(nobody, 2));
+        EXPECT_FALSE(battle.IsUnitInRangeforOpHero(nobody, 0));
+        EXPECT_FALSE(battle.IsOpHeroInRangeForUnit(0, nobody, TargetType::unit));
+        EXPECT_THROW(battle.HandleUnit(nobody, 1), std::out_of_range);
+    }
+}
+
 using DefendingHero = BattleTest;
 
 TEST_F(DefendingHero, DrawsAttackersThatAreNearerToItThanToABuilding) {
@@ -117,6 +165,23 @@ TEST_F(DefendingHero, DrawsAttackersThatAreNearerToItThanToABuilding) {
     battle.AddUnit(MakeUnit(12), 27, 10, journal.Mover());
     Play(battle, 30);
     EXPECT_THAT(journal["attack"], testing::UnorderedElementsAre("attack 11 opHero 9", "attack 12 building 1"));
+}
+
+TEST_F(DefendingHero, IsWeighedAgainstTheBuildingWithItsIndexIfThereIsOne) {
+    base.Add(BuildingID::mine, 10, 12);
+    Start();
+    Battle bare({}, CountingSeeds());
+    bare.Initialize({});
+    for (Battle* each : {&battle, &bare}) {
+        each->AddOpHero(MakeHero(9, dummy), 20, 10);
+        each->AddUnit(MakeUnit(each == &bare ? 11 : 12, {.priority = TargetPriority::none}), 10, 10, journal.Mover());
+        Play(*each, 1);
+        EXPECT_EQ(each->units()[0].targetType, TargetType::opHero);
+    }
+    EXPECT_EQ(journal["target 11"].size(), 2u);
+    EXPECT_GT(bare.units()[0].positionOnGrid().x, 10.5f);
+    EXPECT_EQ(journal["target 12"].size(), 1u);
+    EXPECT_EQ(battle.units()[0].positionOnGrid().x, 10.5f) << "with the building nearer, it waits a frame";
 }
 
 TEST_F(DefendingHero, PrefersUnitsAndIsEnragedByTheAttackersFrenzy) {

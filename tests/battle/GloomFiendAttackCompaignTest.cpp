@@ -50,6 +50,19 @@ TEST_F(CampaignRaid, HeroesHealEachOtherAndNeverAttack) {
     EXPECT_THAT(journal["dent"], IsEmpty());
 }
 
+TEST(CampaignRaidGloomFiend, YieldsItsShareAndLootOnce) {
+    GloomFiendAttackCompaign::GloomFiend gloomFiend(MakeGloomFiend(1));
+    gloomFiend.health = 15;
+    gloomFiend.percentage = 0.25;
+    gloomFiend.lootStorage = {.gold = 30};
+    double percentage = 0;
+    for (const double expected : {0.0, 0.25, 0.25}) {
+        gloomFiend.TakeDamage(10, percentage);
+        EXPECT_EQ(percentage, expected);
+        EXPECT_EQ(gloomFiend.looted.gold, expected > 0 ? 30 : 0);
+    }
+}
+
 TEST_F(CampaignRaid, UnitsFightWithCloneAndEveryHitIsReported) {
     base.Add(BuildingID::vault, 10, 10).goldStorage = 1000;
     base.Add(BuildingID::bunker, 10, 13).health = 20;

@@ -77,6 +77,15 @@ TEST_F(Defence, AGloomfiendThatBrokeInTurnsOnTheHero) {
     EXPECT_THAT(journal["die"], ElementsAre("die 60"));
 }
 
+TEST_F(Defence, AGloomfiendLeftWithTheHeroSetsOutAtOnce) {
+    base.Add(BuildingID::mine, 10, 12);
+    Start();
+    defence.AddHero(MakeHero(60, dummy), 20, 10);
+    defence.AddGloomFiend(MakeGloomFiend(50, {.priority = TargetPriority::none}), 10, 10);
+    Play(defence, 1);
+    EXPECT_GT(defence.gloomFiends()[0].positionOnGrid().x, 10.5f);
+}
+
 TEST_F(Defence, TheHeroStrikesAtOnceAndAcrossWalls) {
     base.Enclose(10, 10, 1);
     Start();

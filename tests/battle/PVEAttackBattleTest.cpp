@@ -86,6 +86,20 @@ TEST_F(PVEAttack, AUnitChasesAGloomfiendThatWalksOffWhileAHeroHitsItFromAfar) {
     EXPECT_EQ(journal["target 4"].size(), 1u);
 }
 
+TEST_F(PVEAttack, AnIdleHeroEyesAHouseButStaysUntilAGloomfiendComes) {
+    battle.AddHero(MakeHero(4), 5, 5, journal.Mover());
+    Play(battle, 20);
+    const Sim::Mover& hero = battle.heroes()[0];
+    ASSERT_TRUE(hero.path);
+    EXPECT_EQ(hero.path->destination(), battle.buildings()[0].footprint.first);
+    EXPECT_EQ(hero.positionOnGrid(), (Sim::BattleVector2{5.5f, 5.5f}));
+    EXPECT_FALSE(hero.moving);
+
+    battle.AddGloomfiend(MakeGloomFiend(1, dummy), 5, 8);
+    Play(battle, 30);
+    EXPECT_THAT(journal["attack"], ElementsAre("attack 4 gloomFiend 1"));
+}
+
 TEST_F(PVEAttack, CloneStrengthensTroopsAndFrenzyDoesNot) {
     battle.AddGloomfiend(MakeGloomFiend(1), 5, 5, journal.Mover());
     battle.AddUnit(MakeUnit(2), 5, 6, journal.Mover());

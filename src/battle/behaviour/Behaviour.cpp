@@ -49,8 +49,8 @@ bool Behaviour::WindUp() {
 }
 
 float Behaviour::DamageToTarget() const {
-    const bool favourite = _self.targetType == TargetType::building &&
-                           IsFavourite(_self.stats.priority, _field.buildings[_self.target].building->id);
+    const bool favourite =
+        _self.isTargerBuilding() && IsFavourite(_self.stats.priority, _field.buildings[_self.target].building->id);
     return (favourite ? _self.stats.priorityMultiplier : 1) * _field.GetDamage(_self);
 }
 

@@ -41,7 +41,7 @@ protected:
 
     Field& _field;
     Mover& _self;
-    double _timeLeft = frameTime;
+    double _timeLeft = 0;
 
 private:
     float DamageToTarget() const;

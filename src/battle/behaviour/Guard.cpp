@@ -13,7 +13,8 @@ constexpr int mostRounds = 16;
 
 } // namespace
 
-void Guard::Step() {
+void Guard::Step(double deltaTime) {
+    _timeLeft = deltaTime;
     for (int round = 0; round < mostRounds; ++round) {
         if (_self.path)
             Approach();
@@ -46,8 +47,8 @@ void Guard::Approach() {
 // The target's index is tried in every list of quarry, whichever it came from.
 bool Guard::IsTargetInReach() const {
     return std::ranges::any_of(_rules.quarry, [&](TargetType kind) {
-        const std::span<const Mover> quarry = _field.movers(kind);
-        return _self.target < std::ssize(quarry) && quarry[_self.target].alive() && _self.Reaches(quarry[_self.target]);
+        const Mover* other = _field.Find(kind, _self.target);
+        return other && other->alive() && _self.Reaches(*other);
     });
 }
 
@@ -59,14 +60,12 @@ void Guard::ChooseTarget() {
 }
 
 bool Guard::FindTarget(TargetType kind) {
-    const Router router(_field, _self);
     const std::span<const Mover> quarry = _field.movers(kind);
     for (int32_t index = 0; index < std::ssize(quarry); ++index) {
         const Mover& other = quarry[index];
         if (!other.alive() || !_self.Reaches(other))
             continue;
-        std::optional<Path> path =
-            _rules.passesWalls ? router.GetDirectPath(other.cell()) : router.GetPathToMover(other);
+        std::optional<Path> path = GetPathTo(other);
         if (!path)
             continue;
         // Another hero is fought on the spot.
@@ -76,13 +75,22 @@ bool Guard::FindTarget(TargetType kind) {
     return false;
 }
 
-bool Guard::Stroll() {
+std::optional<Path> Guard::GetPathTo(const Mover& other) const {
+    const Router router(_field, _self);
+    return _rules.passesWalls ? router.GetDirectPath(other.cell()) : router.GetPathToMover(other);
+}
+
+std::optional<Path> Guard::GetPathToRandomPoint() const {
     const std::optional<BattleVector2Int> cell = _rules.wander.GetRandomPositionOnGrid(_field);
-    std::optional<Path> path = cell ? Router(_field, _self).GetDirectPath(*cell) : std::nullopt;
+    return cell ? Router(_field, _self).GetDirectPath(*cell) : std::nullopt;
+}
+
+bool Guard::Stroll() {
+    std::optional<Path> path = GetPathToRandomPoint();
     if (!path)
         return false;
     _self.AssignRandomPoint(std::move(*path));
-    return *cell != _self.cell();
+    return _self.path->destination() != _self.cell();
 }
 
 } // namespace Velmor::Tarrowind::Sim

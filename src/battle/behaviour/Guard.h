@@ -18,13 +18,17 @@ class Guard : Behaviour {
 public:
     Guard(Field& field, Mover& self, const GuardRules& rules) : Behaviour(field, self), _rules(rules) {}
 
-    void Step();
+    void Step(double deltaTime);
+
+    /// Takes the first of a list that is within reach and to which it has a way.
+    bool FindTarget(TargetType kind);
+    std::optional<Path> GetPathTo(const Mover& other) const;
+    std::optional<Path> GetPathToRandomPoint() const;
 
 private:
     void Approach();
     bool IsTargetInReach() const;
     void ChooseTarget();
-    bool FindTarget(TargetType kind);
     /// Answers whether it has set out for another cell.
     bool Stroll();
 

@@ -2,7 +2,8 @@
 
 namespace Velmor::Tarrowind::Sim {
 
-void Healer::Step() {
+void Healer::Step(double deltaTime) {
+    _timeLeft = deltaTime;
     _self.moving = false;
     if (_self.hasTarget() && !TargetMover().wounded())
         _self.DropTarget();

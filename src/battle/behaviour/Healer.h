@@ -11,10 +11,10 @@ public:
 
     static bool IsHealer(const Data::Unit& unit) { return unit.id == Data::UnitID::wingshot; }
 
-    void Step();
+    void Step(double deltaTime);
+    void FindHealerTargets();
 
 private:
-    void FindHealerTargets();
     void HealAround(Mover& patient, float amount);
 };
 

@@ -1,6 +1,6 @@
 #include "battle/behaviour/Raider.h"
 
-#include "battle/behaviour/TargetTable.h"
+#include <algorithm>
 
 namespace Velmor::Tarrowind::Sim {
 
@@ -10,7 +10,8 @@ constexpr float outOfSight = 999;
 
 } // namespace
 
-void Raider::Step() {
+void Raider::Step(double deltaTime) {
+    _timeLeft = deltaTime;
     // What is left of the frame goes to the new target. That is alive, so the second round ends the loop.
     do {
         if (_self.path)
@@ -20,8 +21,22 @@ void Raider::Step() {
         Fight();
         if (_self.hasTarget())
             return;
-        ChooseTarget();
-    } while (_self.hasTarget() && hasTimeLeft());
+    } while (ChooseTarget());
+}
+
+bool Raider::FindDefenderTargets() {
+    const std::optional<Route> defender = _defenders ? FindDefender() : std::nullopt;
+    if (defender)
+        Take(*_defenders, defender);
+    return defender.has_value();
+}
+
+void Raider::FindTargets(Data::TargetPriority priority) {
+    Take(TargetType::building, FindBuilding(priority));
+}
+
+void Raider::AssignTarget(const Targets& targets, bool wallsPriority) {
+    Take(TargetType::building, RouteAmong(targets, wallsPriority));
 }
 
 void Raider::Approach() {
@@ -37,20 +52,20 @@ void Raider::Approach() {
 }
 
 bool Raider::IsTargetInReach() const {
-    if (_self.targetType != TargetType::building)
+    if (!_self.isTargerBuilding())
         return _self.Reaches(TargetMover());
     return _field.buildings[_self.target].footprint.IsWithin(_self.stats.attackRange, _self.position);
 }
 
 bool Raider::IsWallNoLongerInTheWay() const {
-    return _self.hasTarget() && _self.targetType == TargetType::building && HasFallen(_self.mainTarget) &&
+    return _self.hasTarget() && _self.isTargerBuilding() && HasFallen(_self.mainTarget) &&
            _field.buildings[_self.target].isWall();
 }
 
 // Each candidate is taken, and announced, in turn; the last one taken stands.
-void Raider::ChooseTarget() {
+bool Raider::ChooseTarget() {
     _self.moving = false;
-    const std::optional<Route> building = FindBuilding();
+    const std::optional<Route> building = FindBuilding(_self.stats.priority);
 
     if (_defenders) {
         const std::optional<Route> defender = FindDefender();
@@ -63,10 +78,12 @@ void Raider::ChooseTarget() {
         if (defender && toDefender < toBuilding) {
             Take(*_defenders, defender);
             if (hasTimeLeft())
-                return;
+                return true;
         }
     }
     Take(TargetType::building, building);
+    // Troops that are left with a defender only for want of a building wait for the next frame.
+    return hasTimeLeft() && _self.hasTarget() && (_self.isTargerBuilding() || !_self.isTroop());
 }
 
 std::optional<Route> Raider::FindDefender() const {
@@ -80,16 +97,20 @@ std::optional<Route> Raider::FindDefender() const {
     return std::nullopt;
 }
 
-std::optional<Route> Raider::FindBuilding() const {
-    const TargetTable targets(_field, _self);
+std::optional<Route> Raider::FindBuilding(Data::TargetPriority priority) const {
+    return RouteAmong(TargetTable(_field, _self).For(priority), priority == Data::TargetPriority::walls);
+}
+
+std::optional<Route> Raider::RouteAmong(const Targets& targets, bool wallsPriority) const {
     if (targets.empty())
         return std::nullopt;
 
     const Router router(_field, _self);
-    if (_self.stats.priority == Data::TargetPriority::walls)
-        if (std::optional<Route> wall = router.GetPathToWall(targets.NearestFirst()))
+    if (wallsPriority)
+        if (std::optional<Route> wall = router.GetPathToWall(targets))
             return wall;
-    return router.GetPathToBuilding(targets.Nearest());
+    return router.GetPathToBuilding(
+        std::ranges::min_element(targets.rbegin(), targets.rend(), {}, &Candidate::distance)->building);
 }
 
 void Raider::Take(TargetType type, const std::optional<Route>& route) {

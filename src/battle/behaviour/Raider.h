@@ -9,10 +9,16 @@ namespace Velmor::Tarrowind::Sim {
 class Raider : Behaviour {
 public:
     /// `defenders` names the list of the heroes that guard the base, if it can have any.
-    Raider(Field& field, Mover& self, std::optional<TargetType> defenders)
+    Raider(Field& field, Mover& self, std::optional<TargetType> defenders = std::nullopt)
         : Behaviour(field, self), _defenders(defenders) {}
 
-    void Step();
+    void Step(double deltaTime);
+
+    /// Takes the first defending hero that no wall shields.
+    bool FindDefenderTargets();
+    void FindTargets(Data::TargetPriority priority);
+    /// Takes the nearest of `targets`, the last among equals, or a wall on the way.
+    void AssignTarget(const Targets& targets, bool wallsPriority);
 
 private:
     void Approach();
@@ -20,9 +26,11 @@ private:
     bool IsWallNoLongerInTheWay() const;
     bool HasFallen(int32_t building) const { return building >= 0 && !_field.buildings[building].alive(); }
 
-    void ChooseTarget();
+    /// Answers whether it sets about the new target in this very frame.
+    bool ChooseTarget();
     std::optional<Route> FindDefender() const;
-    std::optional<Route> FindBuilding() const;
+    std::optional<Route> FindBuilding(Data::TargetPriority priority) const;
+    std::optional<Route> RouteAmong(const Targets& targets, bool wallsPriority) const;
     void Take(TargetType type, const std::optional<Route>& route);
     float DistanceToTargetAs(TargetType type) const;
 

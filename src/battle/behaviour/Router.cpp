@@ -29,8 +29,14 @@ Router::Router(Field& field, const Mover& mover)
     : _field(field), _from(mover.cell()), _stoppedByWalls(mover.stats.movement == Data::MoveType::ground) {}
 
 std::optional<Route> Router::GetPathToBuilding(int32_t building) const {
+    const Building& destination = _field.buildings.at(building);
+    // A rustguard is in nobody's table, but there is a way to it.
+    const Data::BuildingID id = destination.building->id;
+    if (destination.isWall() || (!IsBuildingCanBeAttacked(id) && id != Data::BuildingID::rustguard))
+        return std::nullopt;
+
     Choice best;
-    for (const BattleVector2Int corner : _field.buildings[building].footprint.Corners()) {
+    for (const BattleVector2Int corner : destination.footprint.Corners()) {
         // Those who ignore walls are held to the size of the home grid, although they count in battle cells.
         if (_stoppedByWalls || (corner.x < Data::gridSize && corner.y < Data::gridSize))
             Consider(corner, best);
@@ -46,9 +52,10 @@ std::optional<Route> Router::GetPathToBuilding(int32_t building) const {
     return route;
 }
 
-std::optional<Route> Router::GetPathToWall(std::span<const int32_t> buildings) const {
-    for (const int32_t building : buildings) {
-        const BattleVector2Int corner = _field.buildings[building].footprint.first;
+std::optional<Route> Router::GetPathToWall(Targets targets) const {
+    std::ranges::stable_sort(targets, {}, &Candidate::distance);
+    for (const Candidate& target : targets) {
+        const BattleVector2Int corner = _field.buildings.at(target.building).footprint.first;
         if (_field.terrain.Connects(corner, _from))
             continue;
         if (std::optional<Path> path = _field.terrain.FindThrough(_from, corner))

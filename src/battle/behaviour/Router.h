@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/field/Field.h"
+#include "battle/behaviour/TargetTable.h"
 
 namespace Velmor::Tarrowind::Sim {
 
@@ -19,8 +19,8 @@ public:
 
     /// To the best of the building's corners, or to the first wall on the way there.
     std::optional<Route> GetPathToBuilding(int32_t building) const;
-    /// To the first wall before the first of `buildings` that cannot be reached without breaking anything.
-    std::optional<Route> GetPathToWall(std::span<const int32_t> buildings) const;
+    /// To the first wall before the nearest of `targets` that cannot be reached without breaking anything.
+    std::optional<Route> GetPathToWall(Targets targets) const;
     /// None when the best way to `other` leads through a wall.
     std::optional<Path> GetPathToMover(const Mover& other) const;
     /// Through walls and buildings alike.

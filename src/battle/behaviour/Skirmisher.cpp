@@ -12,14 +12,18 @@ bool CanBeFought(const Mover& mover) {
 
 } // namespace
 
-void Skirmisher::Step() {
+void Skirmisher::Step(double deltaTime) {
+    _timeLeft = deltaTime;
     if (_self.path)
         Approach();
     if (_rules.keepsToItsReach && !_self.path && _self.hasTarget() && !_self.Reaches(TargetMover()))
         _self.target = -1;
     Fight();
-    if (!_self.hasTarget())
-        ChooseTarget();
+    if (_self.hasTarget())
+        return;
+    if (!_self.isTargetBuilding)
+        _self.moving = false;
+    FindTarget();
 }
 
 void Skirmisher::Approach() {
@@ -27,10 +31,10 @@ void Skirmisher::Approach() {
         Abandon();
     } else if (_self.Reaches(TargetMover())) {
         _self.Stop();
-    } else if (const int32_t met = FirstInReach(); met >= 0) {
+    } else if (const int32_t met = FirstInReach(_self.targetType); met >= 0) {
         _self.Stop();
         _self.target = met;
-    } else if (_rules.tracksQuarry && _self.path->destination() != TargetMover().cell()) {
+    } else if (_rules.tracksQuarry && HasQuarryMoved()) {
         Abandon();
     } else {
         WalkOn();
@@ -48,26 +52,37 @@ void Skirmisher::WalkOn() {
     }
 }
 
-int32_t Skirmisher::FirstInReach() const {
-    const std::span<const Mover> quarry = _field.movers(_self.targetType);
+int32_t Skirmisher::FirstInReach(TargetType kind) const {
+    const std::span<const Mover> quarry = _field.movers(kind);
     for (int32_t index = 0; index < std::ssize(quarry); ++index)
         if (CanBeFought(quarry[index]) && _self.Reaches(quarry[index]))
             return index;
     return -1;
 }
 
-void Skirmisher::ChooseTarget() {
-    if (!_self.isTargetBuilding)
-        _self.moving = false;
+int32_t Skirmisher::NearestEnemy(TargetType kind) const {
+    return Nearest(kind, CanBeFought);
+}
+
+bool Skirmisher::HasQuarryMoved() const {
+    return _self.path && _self.hasTarget() && _self.path->destination() != TargetMover().cell();
+}
+
+std::optional<Path> Skirmisher::GetPathTo(const Mover& other) const {
+    return Router(_field, _self).GetDirectPath(other.cell());
+}
+
+bool Skirmisher::FindTarget() {
     for (const TargetType kind : _rules.quarry) {
-        const int32_t nearest = Nearest(kind, CanBeFought);
+        const int32_t nearest = NearestEnemy(kind);
         if (nearest < 0)
             continue;
-        std::optional<Path> path = Router(_field, _self).GetDirectPath(_field.movers(kind)[nearest].cell());
+        std::optional<Path> path = GetPathTo(_field.movers(kind)[nearest]);
         const int32_t target = path ? nearest : -1;
         _self.AssignTarget(kind, target, std::move(path));
-        return;
+        return true;
     }
+    return false;
 }
 
 } // namespace Velmor::Tarrowind::Sim

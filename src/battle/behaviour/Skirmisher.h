@@ -22,13 +22,20 @@ class Skirmisher : Behaviour {
 public:
     Skirmisher(Field& field, Mover& self, const SkirmisherRules& rules) : Behaviour(field, self), _rules(rules) {}
 
-    void Step();
+    void Step(double deltaTime);
+
+    /// Answers whether there is anyone to go for.
+    bool FindTarget();
+    /// Of those in a list that can be fought; -1 without any.
+    int32_t NearestEnemy(TargetType kind) const;
+    int32_t FirstInReach(TargetType kind) const;
+    /// Whether its target has left the cell that its path leads to.
+    bool HasQuarryMoved() const;
+    std::optional<Path> GetPathTo(const Mover& other) const;
 
 private:
     void Approach();
     void WalkOn();
-    int32_t FirstInReach() const;
-    void ChooseTarget();
 
     const SkirmisherRules& _rules;
 };

@@ -24,9 +24,9 @@ void HealUnits(Field& field, const Spell& spell) {
 
 } // namespace
 
-void HandleSpell(Field& field, Spell& spell) {
+bool HandleSpell(Field& field, Spell& spell, double deltaTime) {
     const auto period = static_cast<double>(spell.server.pulsesDuration);
-    spell.palsesTimer += frameTime;
+    spell.palsesTimer += deltaTime;
     if (spell.palsesTimer >= period) {
         spell.palsesTimer -= period;
         ++spell.palsesDone;
@@ -40,6 +40,7 @@ void HandleSpell(Field& field, Spell& spell) {
         spell.done = true;
         Raise(spell.callbacks.done, spell.spell->databaseID);
     }
+    return spell.done;
 }
 
 } // namespace Velmor::Tarrowind::Sim

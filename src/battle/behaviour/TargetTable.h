@@ -4,28 +4,25 @@
 
 namespace Velmor::Tarrowind::Sim {
 
-/// The standing buildings that a mover's priority lets it choose from, with their distances. Walls are never listed.
-class TargetTable {
-public:
+struct Candidate {
+    int32_t building = -1;
+    float distance = 0;
+};
+
+/// The order settles ties.
+using Targets = std::vector<Candidate>;
+
+/// The standing buildings that a mover can choose from, with their distances. Walls are never listed.
+struct TargetTable {
     TargetTable(const Field& field, const Mover& mover);
 
-    bool empty() const { return _entries.empty(); }
-    /// Of equally near ones, the last listed. The table must not be empty.
-    int32_t Nearest() const;
-    /// Of equally near ones, the first listed comes first.
-    std::vector<int32_t> NearestFirst() const;
+    Targets resourceTargets;
+    Targets defenceTargets;
+    Targets otherTargets;
 
-private:
-    /// In the order in which they are listed.
-    enum class Group { other, resource, defence };
-
-    struct Entry {
-        Group group;
-        int32_t building;
-        float distance;
-    };
-
-    std::vector<Entry> _entries;
+    Targets GetAllTargets() const;
+    /// The favourites of a priority while any stand, and then all. None for `none`.
+    Targets For(Data::TargetPriority priority) const;
 };
 
 } // namespace Velmor::Tarrowind::Sim

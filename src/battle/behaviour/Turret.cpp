@@ -4,11 +4,6 @@
 
 namespace Velmor::Tarrowind::Sim {
 
-const Mover* Turret::TargetAmong(TargetType kind) const {
-    const std::span<const Mover> movers = _field.movers(kind);
-    return hasTarget() && _self.target < std::ssize(movers) ? &movers[_self.target] : nullptr;
-}
-
 bool Turret::IsInRange(const Mover* mover) const {
     if (!mover || !mover->alive())
         return false;
@@ -45,8 +40,8 @@ bool Turret::FindTarget(TargetType kind) {
     return true;
 }
 
-void Turret::Shoot(TargetType kind) {
-    _self.attackTimer += frameTime;
+void Turret::Shoot(TargetType kind, double deltaTime) {
+    _self.attackTimer += deltaTime;
     const int32_t shots = FloorToInt32(_self.attackTimer / static_cast<double>(_record.speed));
     if (shots < 1)
         return;

@@ -19,7 +19,7 @@ public:
 
     bool hasTarget() const { return _self.target >= 0; }
     /// Whoever has the target's index in the given list, if anyone does.
-    const Mover* TargetAmong(TargetType kind) const;
+    const Mover* TargetAmong(TargetType kind) const { return _field.Find(kind, _self.target); }
 
     bool IsInRange(const Mover* mover) const;
     /// In range, and not tunnelling.
@@ -36,7 +36,7 @@ public:
     /// Makes the next shot due at once.
     void Load() { _self.attackTimer = static_cast<double>(_record.speed); }
     /// Runs the timer, and fires every shot that is due at `TargetAmong(kind)`, who must exist.
-    void Shoot(TargetType kind);
+    void Shoot(TargetType kind, double deltaTime);
 
 private:
     Field& _field;

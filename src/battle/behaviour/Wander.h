@@ -22,10 +22,9 @@ public:
     Wander(Range range, SeedSource seed) : _range(range), _seed(seed ? std::move(seed) : ClockSeed) {}
 
     std::optional<BattleVector2Int> GetRandomPositionOnGrid(const Field& field) const;
-
-private:
     bool IsInRange(BattleVector2Int cell, const Building& portal) const;
 
+private:
     Range _range;
     SeedSource _seed;
 };

@@ -40,6 +40,11 @@ std::span<Mover> Field::movers(TargetType kind) {
     return {};
 }
 
+const Mover* Field::Find(TargetType kind, int32_t index) const {
+    const std::span<const Mover> list = movers(kind);
+    return index >= 0 && index < std::ssize(list) ? &list[index] : nullptr;
+}
+
 BattleVector2 Field::PositionOf(TargetType type, int32_t index) const {
     return type == TargetType::building ? buildings[index].worldCenterPosition : movers(type)[index].position;
 }

@@ -51,6 +51,8 @@ public:
     /// Empty for `TargetType::building`.
     std::span<const Mover> movers(TargetType kind) const;
     std::span<Mover> movers(TargetType kind);
+    /// Null for an index outside the list.
+    const Mover* Find(TargetType kind, int32_t index) const;
     BattleVector2 PositionOf(TargetType type, int32_t index) const;
     int64_t IdOf(TargetType type, int32_t index) const;
     /// False also for a mover without a target.
@@ -58,6 +60,7 @@ public:
     /// The index of the standing wall on a cell of the grid, or -1.
     int32_t WallAt(BattleVector2Int cell) const;
 
+    int32_t projectileCount() const { return _projectileCount; }
     float GetMoveSpeed(const Mover& mover) const;
     float GetDamage(const Mover& mover) const;
 

@@ -51,7 +51,7 @@ struct BattleVector2 {
         return LerpUnclamped(source, target, step >= distance ? 1 : step / distance);
     }
 
-private:
+    /// The same coordinates, which is the cell's corner and not its centre.
     static BattleVector2 Of(BattleVector2Int cell) { return {static_cast<float>(cell.x), static_cast<float>(cell.y)}; }
 };
 

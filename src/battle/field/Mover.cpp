@@ -59,6 +59,11 @@ void Mover::AssignRandomPoint(Path way) {
     hasRandomPath = true;
 }
 
+void Mover::AssignPath(Path way) {
+    path.emplace(std::move(way), stats.moveSpeed);
+    attackTimer = static_cast<double>(stats.attackSpeed);
+}
+
 void Mover::DropTarget() {
     moving = false;
     target = -1;

@@ -35,7 +35,7 @@ struct Mover {
     int64_t id = 0; ///< Its name in callbacks.
     TargetType kind = TargetType::unit;
 
-    TargetType targetType = TargetType::building;
+    TargetType targetType = TargetType::unit;
     int32_t target = -1;     ///< An index into the list that `targetType` names.
     int32_t mainTarget = -1; ///< The building behind the last wall that it set out to break.
     double attackTimer = 0;
@@ -55,6 +55,8 @@ struct Mover {
     bool airborne() const { return stats.movement == Data::MoveType::fly; }
     bool hidden() const { return stats.movement == Data::MoveType::underground && path; }
     bool hasTarget() const { return target >= 0; }
+    bool isTargerBuilding() const { return targetType == TargetType::building; }
+    bool isTargetUnit() const { return targetType == TargetType::unit; }
     /// One of the troops that a player commands, rather than a gloomfiend or an opponent's hero.
     bool isTroop() const { return kind == TargetType::unit || kind == TargetType::hero; }
     BattleVector2Int cell() const { return WorldToGridPosition(position); }
@@ -66,6 +68,8 @@ struct Mover {
     void AssignTarget(TargetType type, int32_t index, std::optional<Path> way);
     void AssignHealerTarget(int32_t index);
     void AssignRandomPoint(Path way);
+    /// Leaves the target as it is.
+    void AssignPath(Path way);
     void DropTarget();
     void Stop();
 

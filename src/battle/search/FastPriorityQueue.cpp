@@ -50,9 +50,9 @@ void FastPriorityQueue::CascadeUp(Cell& node) {
 void FastPriorityQueue::CascadeDown(Cell& node) {
     int32_t slot = node.QueueIndex;
     for (int32_t child = 2 * slot; child <= _count; child = 2 * slot) {
-        if (child < _count && !HasHigherPriority(*_nodes[child], *_nodes[child + 1]))
+        if (child < _count && HasHigherOrEqualPriority(*_nodes[child + 1], *_nodes[child]))
             ++child;
-        if (!HasHigherPriority(*_nodes[child], node))
+        if (HasHigherOrEqualPriority(node, *_nodes[child]))
             break;
         Place(*_nodes[child], slot);
         slot = child;

@@ -23,6 +23,7 @@ public:
 
 private:
     static bool HasHigherPriority(const Cell& higher, const Cell& lower) { return higher.F < lower.F; }
+    static bool HasHigherOrEqualPriority(const Cell& higher, const Cell& lower) { return higher.F <= lower.F; }
 
     void Place(Cell& node, int32_t slot);
     void CascadeUp(Cell& node);
