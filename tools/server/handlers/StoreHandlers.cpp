@@ -1,3 +1,4 @@
+#include "data/Packs.h"
 #include "data/Rules.h"
 #include "protocol/AccountMessages.h"
 #include "server/handlers/Router.h"
@@ -7,67 +8,35 @@ namespace Velmor::Tarrowind::Server {
 namespace {
 
 using Answer::success;
-using std::chrono::days;
-using std::chrono::hours;
-
 constexpr int32_t noGems = 2;
-
-struct ResourcePack {
-    Resource resource;
-    double shareOfRoom;
-    bool isFree = false;
-};
-
-/// In the order of BuyResourcePack.
-constexpr std::array<ResourcePack, 12> resourcePacks{{
-    {&Resources::gold, 0.1},
-    {&Resources::gold, 0.5},
-    {&Resources::gold, 1},
-    {&Resources::power, 0.1},
-    {&Resources::power, 0.5},
-    {&Resources::power, 1},
-    {&Resources::wood, 0.1},
-    {&Resources::wood, 0.5},
-    {&Resources::wood, 1},
-    {&Resources::gold, 0.1, true},
-    {&Resources::power, 0.1, true},
-    {&Resources::wood, 0.1, true},
-}};
-
-struct ShieldPack {
-    int gems;
-    hours duration; ///< It cannot be bought again for as long.
-};
-
-/// Numbered from 1.
-constexpr std::array<ShieldPack, 3> shieldPacks{{{10, hours(23)}, {100, days(5)}, {250, days(35)}}};
 
 Answer::BuyResource BuyResource(Context& context, const Request::BuyResource& request) {
     const auto number = static_cast<int32_t>(request.pack);
-    if (number < 0 || number >= std::ssize(resourcePacks))
+    const Data::ResourcePack* pack = Data::FindResourcePack(request.pack);
+    if (!pack)
         return {refused, number};
     Account& me = context.me();
-    const auto& [resource, shareOfRoom, isFree] = resourcePacks[number];
-    Resources goods;
-    goods.*resource = static_cast<int>((me.Capacity().*resource - me.stock.*resource) * shareOfRoom);
-    if (!isFree && !me.Pay({.gems = Data::GetResourceGemCost(goods.gold, goods.power, goods.wood)}))
+    const Resources capacity = me.Capacity();
+    const auto [gold, power, wood] =
+        pack->Goods(capacity.gold - me.stock.gold, capacity.power - me.stock.power, capacity.wood - me.stock.wood);
+    if (!pack->isFree && !me.Pay({.gems = Data::GetResourceGemCost(gold, power, wood)}))
         return {noGems, number};
-    me.Receive(goods);
+    me.Receive({.gold = gold, .power = power, .wood = wood});
     return {success, number};
 }
 
 Answer::BuyShield BuyShield(Context& context, const Request::BuyShield& request) {
-    if (request.pack < 1 || request.pack > std::ssize(shieldPacks))
+    const Data::ShieldPack* pack = Data::FindShieldPack(request.pack);
+    if (!pack)
         return {refused};
     Account& me = context.me();
-    const ShieldPack& pack = shieldPacks[request.pack - 1];
     DateTime& cooldownEnd = me.shieldCooldowns[request.pack - 1];
     if (context.now < cooldownEnd)
         return {refused};
-    if (!me.Pay({.gems = pack.gems}))
+    if (!me.Pay({.gems = pack->gems}))
         return {noGems};
-    me.shieldEnd = std::max(me.shieldEnd, context.now) + pack.duration;
-    cooldownEnd = context.now + pack.duration;
+    me.shieldEnd = std::max(me.shieldEnd, context.now) + pack->duration;
+    cooldownEnd = context.now + pack->duration;
     return {success, request.pack};
 }
 

@@ -14,6 +14,7 @@ public:
     /// The panel holds the button that attacks the area, which works while gloomfiend houses stand there.
     static inline Event<> attackClicked;
 
+    const Ref<Button>& attackButton() const { return _attackButton; }
     bool isActive() const { return _elements->activeSelf(); }
     /// For the area of this number. It does nothing until the tutorial is completed.
     void SetStatus(bool status, int campaignId = 0);

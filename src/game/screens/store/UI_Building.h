@@ -25,6 +25,7 @@ private:
 
     void Clicked();
     void Info();
+    /// Answers whether the player can pay it.
     bool ShowPrice(Data::ServerBuilding& row, int have);
 
     Ref<Button> _button;

@@ -1,0 +1,33 @@
+#include "game/screens/settings/UI_PrivacyPolicy.h"
+
+#include "engine/scene/Fields.h"
+#include "game/common/SoundManager.h"
+#include "game/common/UI_Animator.h"
+
+namespace Velmor::Tarrowind {
+
+REGISTER_COMPONENT(UI_PrivacyPolicy);
+
+void UI_PrivacyPolicy::Describe(Fields& fields) {
+    fields.Add(FIELDS(_elements));
+    fields.Action("Close", this, &UI_PrivacyPolicy::Close);
+}
+
+void UI_PrivacyPolicy::OnCreate() {
+    _instance = this;
+    SetActive(_elements, false);
+}
+
+void UI_PrivacyPolicy::Open() {
+    object().BringToFront();
+    _active = true;
+    _elements->Open();
+}
+
+void UI_PrivacyPolicy::Close() {
+    SoundManager::PlaySound(SoundType::UIClick);
+    _active = false;
+    _elements->Close();
+}
+
+} // namespace Velmor::Tarrowind
