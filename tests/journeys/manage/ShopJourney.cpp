@@ -16,7 +16,7 @@ protected:
     void PlayAtLevelTwo() {
         Play(Start::newcomer);
         account().First(commandcenter).level = 2;
-        game.Sync();
+        game.Restart();
     }
 
     void Pick(const std::string& item, const std::string& tab = "") {
