@@ -37,6 +37,18 @@ protected:
         return First(id);
     }
 
+    /// Has the account's first building of this kind at that level.
+    void SetLevel(BuildingID id, int level) {
+        server.Account().First(id).level = level;
+        game.Sync();
+    }
+
+    /// Lets time pass on the server, without turning the frames.
+    void Skip(std::chrono::seconds span) {
+        server.SkipTime(span);
+        game.Sync();
+    }
+
     void DragTo(const Building& building, Vec2i cell) {
         const Vec2 goal = building.center() + home().CellToWorld(cell) - building.position();
         View((building.center() + goal) / 2.f, 32);

@@ -59,6 +59,16 @@ Ref<Building> CampaignManager::GetBuilding(int64_t id, int campaignNumber) const
     return area ? area->GetBuilding(id) : nullptr;
 }
 
+std::vector<Ref<Building>> CampaignManager::GetCampaignBuildings(int campaignNumber) const {
+    const Ref<CampaignGrid> area = Area(campaignNumber);
+    return area ? area->buildings : std::vector<Ref<Building>>();
+}
+
+void CampaignManager::PlaceOnGrid(int x, int y, const Ref<CampaignGrid>& area, Building& building) {
+    building.campaignGrid = area;
+    building.PlacedOnGrid(x, y, true);
+}
+
 Data::List<Data::CampaignBuilding>
 CampaignManager::GetCampaignNewBuildings(int campaignId, const Data::List<Data::CampaignBuilding>& records) {
     Data::List<Data::CampaignBuilding> own;
@@ -89,6 +99,14 @@ void CampaignManager::SyncCampaignBuildings(const Data::List<Data::CampaignBuild
         if (area->buildings.empty())
             _syncGloomfiendCompleted = false;
         area->SyncBuildings(GetCampaignNewBuildings(area->id, records));
+    }
+}
+
+void CampaignManager::SyncCurrentCampaignBuildings(int campaignNumber, const Data::List<Data::CampaignBuilding>& records) {
+    if (const Ref<CampaignGrid> area = Area(campaignNumber)) {
+        area->Clear();
+        area->SyncBuildings(GetCampaignNewBuildings(area->id, records));
+        _syncGloomfiendCompleted = false;
     }
 }
 

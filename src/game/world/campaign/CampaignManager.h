@@ -20,6 +20,10 @@ public:
     /// The number of the area at a point of the world.
     std::optional<int> AreaAt(Vec2 position) const;
     Ref<Building> GetBuilding(int64_t id, int campaignNumber) const;
+    std::vector<Ref<Building>> GetCampaignBuildings(int campaignNumber) const;
+    /// The area loaded last.
+    Ref<CampaignGrid> PositionCampaignGrid() const { return Area(static_cast<int>(campaigns.size()) - 1); }
+    static void PlaceOnGrid(int x, int y, const Ref<CampaignGrid>& area, Building& building);
     static Data::List<Data::CampaignBuilding>
     GetCampaignNewBuildings(int campaignId, const Data::List<Data::CampaignBuilding>& records);
     /// How many of the records belong to a loaded area.
@@ -29,6 +33,8 @@ public:
     void SyncCampaigns(int id, Vec2 position);
     /// An area that was cleared, as by an attack, is built anew and has its gloomfiends filed again.
     void SyncCampaignBuildings(const Data::List<Data::CampaignBuilding>& records);
+    /// Builds one area anew, whatever it holds.
+    void SyncCurrentCampaignBuildings(int campaignNumber, const Data::List<Data::CampaignBuilding>& records);
     void SyncCampaignGloomfiends(const Data::List<Data::CampaignGloomfiend>& records);
     void SyncCampaignMissions(bool forceUpdate = false);
 

@@ -54,8 +54,11 @@ void DrawTile(DrawList& list, const Affine& toScreen, Polygon polygon, const Spr
     std::ranges::rotate(polygon, longest);
 
     std::vector<DrawList::Corner> corners;
-    for (Vec2 corner : polygon)
-        corners.push_back({toScreen * corner, Vec2(corner.x - box.min.x, box.max.y - corner.y) * tile.pixelsPerUnit});
+    for (Vec2 corner : polygon) {
+        // Rounding must not carry a corner off the texture: the renderer would drop the whole batch.
+        const Vec2 share = glm::clamp(Vec2(corner.x - box.min.x, box.max.y - corner.y) / box.size(), 0.f, 1.f);
+        corners.push_back({toScreen * corner, share * (tile.rect.size() - 1.f) + 0.5f});
+    }
     list.DrawFan(tile.texture, corners);
 }
 
