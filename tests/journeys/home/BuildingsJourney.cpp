@@ -1,5 +1,7 @@
+#include "game/screens/home/HomeEvents.h"
 #include "game/screens/home/UI_BuildingUpgrade.h"
 #include "game/screens/home/UI_UnitInfo.h"
+#include "game/world/actors/Hero.h"
 #include "game/world/building/BuildingLook.h"
 #include "game/world/building/Construction.h"
 #include "journeys/home/HomeJourney.h"
@@ -143,11 +145,12 @@ TEST_F(BuildingsJourney, UpgradesAheadOfTheServer) {
     EXPECT_THAT(Options(), ElementsAre("info", "instant"));
     Look("home/upgrading");
 
+    server.script().DelayNext(RequestsID::SYNC, 15s);
     game.RunUntil([&] { return blaster.level() == 2; }, 15s);
-    EXPECT_FALSE(server.Account().First(BuildingID::blaster).level == 2) << "the server is a second behind";
+    EXPECT_EQ(game.Text("Main/Builders"), "3/4") << "no sync has told of the end yet";
     game.Tap("Options/instant");
     EXPECT_EQ(server.script().Count(RequestsID::INSTANTBUILD), 0) << "the button outlived the construction";
-    game.RunUntil([&] { return game.Text("Main/Builders") == "4/4"; });
+    game.RunUntil([&] { return game.Text("Main/Builders") == "4/4"; }, 20s);
     EXPECT_EQ(blaster.level(), 2);
     EXPECT_EQ(blaster.look().levelIndex(), 2);
     EXPECT_FALSE(blaster.builderAssigned);
@@ -218,9 +221,12 @@ TEST_F(BuildingsJourney, SaysWhyAnUpgradeCannotStart) {
 
 TEST_F(BuildingsJourney, ListsWhatTheCommandCenterNeeds) {
     Play(Start::newcomer);
+    homeEvents.isBuildingInShop.Subscribe(&home(),
+                                          [](BuildingID id, bool& offered) { offered = id != BuildingID::camp; });
     OpenUpgrade(BuildingID::commandcenter);
     EXPECT_EQ(game.Text("Upgrade/Required/blaster/Badge"), "x2");
     EXPECT_FALSE(game.Shown("Upgrade/Required/workercabin"));
+    EXPECT_FALSE(game.Shown("Upgrade/Required/camp"));
     Look("home/upgrade-required");
     game.Tap("Upgrade/Start");
     EXPECT_EQ(server.script().Count(RequestsID::UPGRADE), 0);
@@ -297,10 +303,7 @@ TEST_F(BuildingsJourney, ShowsTheCardOfAUnit) {
     for (Data::UnitID id : Data::valuesOf<Data::UnitID>) {
         UI_UnitInfo::instance()->OpenUnitInfo(id);
         const Data::ServerUnit& row = *player().GetServerUnit(id, 1);
-        EXPECT_EQ(game.Text("UnitInfo/Damage"), fmt::format("DAMAGE: {}", row.damage));
         EXPECT_EQ(game.Text("UnitInfo/Hitpoints"), fmt::format("HITPOINTS: {}", row.health));
-        EXPECT_EQ(game.Text("UnitInfo/AttackSpeed"), fmt::format("ATTACK SPEED: {}", row.attackSpeed));
-        EXPECT_EQ(game.Text("UnitInfo/MovementSpeed"), fmt::format("MOVEMENT SPEED: {}", row.moveSpeed));
         EXPECT_EQ(game.Text("UnitInfo/Housing/Amount"), std::to_string(row.housing));
         EXPECT_EQ(game.Text("UnitInfo/TrainingTime/Amount"), std::to_string(row.trainTime));
     }

@@ -1,4 +1,5 @@
 #include "engine/graphics/Bitmap.h"
+#include "engine/scene/Scenes.h"
 #include "game/common/Tutorial.h"
 #include "game/world/ground/Woods.h"
 #include "journeys/home/HomeJourney.h"

@@ -1,5 +1,6 @@
 #include "game/screens/home/UI_Main.h"
 
+#include "ads/Corvanta.h"
 #include "data/Rules.h"
 #include "data/Text.h"
 #include "engine/scene/Fields.h"
@@ -93,6 +94,11 @@ void UI_Main::SetStatus(bool status, bool isPVEDefenseBattle) {
     if (!isPVEDefenseBattle)
         _active = status;
     _elements->SetActive(status);
+
+    if (status)
+        Corvanta::ShowBanner(Corvanta::Placeholders::GamePlay);
+    else
+        Corvanta::hideBanner();
 }
 
 void UI_Main::DataSynced() {
@@ -139,6 +145,8 @@ void UI_Main::ShopButtonClicked() {
     Open(homeEvents.openShop, SoundType::UIPanelOpen);
     SetStatus(false);
     homeEvents.closeMissions.Raise();
+    // Closing the missions asks for the banner again.
+    Corvanta::hideBanner();
 }
 
 void UI_Main::BattleButtonClicked() {
