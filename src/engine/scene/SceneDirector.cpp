@@ -5,6 +5,8 @@
 #include "engine/scene/Assembler.h"
 #include "engine/scene/Stage.h"
 
+#include <spdlog/spdlog.h>
+
 #include <algorithm>
 
 namespace Engine {
@@ -42,6 +44,7 @@ void SceneDirector::ApplyPending() {
         activeName = load->_name;
         load->_done = true;
         Assembler::Assemble(scene.children, Stage::current().root());
+        spdlog::info("Entered the scene {}", activeName);
         loaded.Raise(activeName);
     });
 }

@@ -18,7 +18,7 @@ void Erase(std::span<Words> picture, Cell corner, int size) {
         for (int x = corner.x; x < corner.x + size; ++x) {
             if (y >= picture.size() || picture[y].at(x) != letter)
                 throw std::invalid_argument(fmt::format("A {} on a map does not fill its footprint.", letter));
-            picture[y][x] = ground;
+            picture[y][x] = std::string(ground);
         }
     }
 }
