@@ -1,14 +1,13 @@
 #pragma once
 
-#include "engine/ui/Widgets.h"
-#include "journeys/home/HomeJourney.h"
+#include "journeys/manage/ManageJourney.h"
 #include "protocol/ArmyMessages.h"
 #include "server/model/Account.h"
 
 namespace Testing {
 
 /// A journey through the screens that the army's buildings open.
-class ArmyJourney : public HomeJourney {
+class ArmyJourney : public ManageJourney {
 protected:
     void Open(BuildingID building, const std::string& option) {
         if (Building::selectedInstanse != &First(building))
@@ -29,9 +28,7 @@ protected:
         game.Step();
     }
 
-    bool Usable(std::string_view button) { return game.Find(button)->Get<Button>()->usable(); }
     float Fill(std::string_view bar, int index = 0) { return game.Find(bar, index)->Get<Image>()->fill(); }
-    int Sent(RequestsID id) { return server.script().Count(id); }
 };
 
 } // namespace Testing

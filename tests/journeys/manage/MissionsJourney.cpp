@@ -33,7 +33,7 @@ TEST_F(MissionsJourney, FollowTheAreaFromContestedToRebuilt) {
     OpenMissions();
     EXPECT_THAT(Counts(), ElementsAre("0/153", "0/4", "0/2", "0/6", "0/6", "0/1"));
     EXPECT_EQ(game.Text("Missions/Overall/Bar"), "0%");
-    EXPECT_TRUE(Enabled("Missions/Attack"));
+    EXPECT_TRUE(Usable("Missions/Attack"));
     EXPECT_FALSE(game.Shown("Button_PVE_Defense"));
     game.Tap("Missions/Close");
     EXPECT_TRUE(game.Shown("Button_PVE_Defense"));
@@ -45,7 +45,7 @@ TEST_F(MissionsJourney, FollowTheAreaFromContestedToRebuilt) {
     OpenMissions();
     EXPECT_THAT(Counts(), ElementsAre("153/153", "4/4", "3/2", "3/6", "0/6", "0/1"));
     EXPECT_EQ(game.Text("Missions/Overall/Bar"), "66%");
-    EXPECT_FALSE(Enabled("Missions/Attack"));
+    EXPECT_FALSE(Usable("Missions/Attack"));
     EXPECT_TRUE(area().gloomfiendsKilled && area().gloomsCleared);
     EXPECT_FALSE(area().powerPlantInstalled || area().allMissionsCompleted);
     Look("manage/missions-underway");

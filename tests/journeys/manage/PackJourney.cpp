@@ -42,9 +42,9 @@ TEST_F(PackJourney, PricesFollowTheRoomInTheStorages) {
     EXPECT_EQ(Offer("power_2"), "999 for 1");
     EXPECT_EQ(Offer("wood_3"), "25 for 3");
     for (const std::string pack : {"gold_1", "gold_Ad", "wood_3"})
-        EXPECT_FALSE(Enabled("Shop/" + pack + "/Buy")) << pack;
+        EXPECT_FALSE(Usable("Shop/" + pack + "/Buy")) << pack;
     for (const std::string pack : {"power_2", "power_Ad", "wood_2"})
-        EXPECT_TRUE(Enabled("Shop/" + pack + "/Buy")) << pack;
+        EXPECT_TRUE(Usable("Shop/" + pack + "/Buy")) << pack;
 }
 
 TEST_F(PackJourney, BuysResourcesAndSaysSoOnlyIfTheServerAgrees) {
@@ -77,7 +77,7 @@ TEST_F(PackJourney, AShieldCoolsDownAfterItIsBought) {
     Stock({}, 105);
     OpenShop("Offers");
     game.Step();
-    EXPECT_FALSE(Enabled("Shop/Shield_3/Buy"));
+    EXPECT_FALSE(Usable("Shop/Shield_3/Buy"));
     const auto buy = [&](const char* answer) {
         game.Tap("Shop/Shield_1/Buy");
         game.Tap(answer);
@@ -85,7 +85,7 @@ TEST_F(PackJourney, AShieldCoolsDownAfterItIsBought) {
     };
 
     buy("MessageBox/Cancel");
-    EXPECT_EQ(Requests(RequestsID::BUYSHIELD), 0);
+    EXPECT_EQ(Sent(RequestsID::BUYSHIELD), 0);
     server.script().RefuseNext(RequestsID::BUYSHIELD);
     buy("MessageBox/Confirm");
     EXPECT_EQ(account().stock.gems, 105);
@@ -94,15 +94,15 @@ TEST_F(PackJourney, AShieldCoolsDownAfterItIsBought) {
     EXPECT_EQ(account().stock.gems, 95);
     EXPECT_GT(account().shieldEnd, server.now() + 22h);
     EXPECT_EQ(game.Text("Shop/Shield_1/Duration"), "22H 59M");
-    EXPECT_FALSE(Enabled("Shop/Shield_1/Buy"));
-    EXPECT_FALSE(Enabled("Shop/Shield_2/Buy"));
+    EXPECT_FALSE(Usable("Shop/Shield_1/Buy"));
+    EXPECT_FALSE(Usable("Shop/Shield_2/Buy"));
     Look("manage/shield-cooling");
 
     server.SkipTime(23h);
     game.Sync();
     game.Step();
     EXPECT_EQ(game.Text("Shop/Shield_1/Duration"), "23H");
-    EXPECT_TRUE(Enabled("Shop/Shield_1/Buy"));
+    EXPECT_TRUE(Usable("Shop/Shield_1/Buy"));
 }
 
 TEST_F(PackJourney, VideosEarnResourcesAndGems) {
@@ -113,7 +113,7 @@ TEST_F(PackJourney, VideosEarnResourcesAndGems) {
     OpenShop("Resources");
     game.Tap("Shop/power_Ad/Buy");
     game.WaitFor("TestAd");
-    EXPECT_EQ(Requests(RequestsID::BUYRESOURCE), 0);
+    EXPECT_EQ(Sent(RequestsID::BUYRESOURCE), 0);
     WatchVideo();
     EXPECT_EQ(account().stock.power, power + 100);
     game.Tap("MessageBox/Confirm");
@@ -121,10 +121,10 @@ TEST_F(PackJourney, VideosEarnResourcesAndGems) {
 
     OpenShop("Offers");
     game.Tap("Shop/FreeGems/Buy");
-    EXPECT_FALSE(Enabled("Shop/FreeGems/Buy"));
+    EXPECT_FALSE(Usable("Shop/FreeGems/Buy"));
     WatchVideo();
     EXPECT_EQ(account().stock.gems, 5);
-    EXPECT_TRUE(Enabled("Shop/FreeGems/Buy"));
+    EXPECT_TRUE(Usable("Shop/FreeGems/Buy"));
 }
 
 TEST_F(PackJourney, WithoutAVideoNothingIsGiven) {
@@ -134,7 +134,7 @@ TEST_F(PackJourney, WithoutAVideoNothingIsGiven) {
     game.Tap("Shop/OffersTab");
     game.Tap("Shop/FreeGems/Buy");
     Settle();
-    EXPECT_EQ(Requests(RequestsID::BUYRESOURCE) + Requests(RequestsID::BUYGEM), 0);
+    EXPECT_EQ(Sent(RequestsID::BUYRESOURCE) + Sent(RequestsID::BUYGEM), 0);
 }
 
 } // namespace

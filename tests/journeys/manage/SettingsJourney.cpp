@@ -58,7 +58,7 @@ TEST_F(SettingsJourney, RenamesOnlyToAValidName) {
     ExpectNotice("Name length is longer that 20 characters.");
     rename("   ");
     ExpectNotice("Name is not valid.");
-    EXPECT_EQ(Requests(RequestsID::RENAME), 0);
+    EXPECT_EQ(Sent(RequestsID::RENAME), 0);
 
     server.script().RefuseNext(RequestsID::RENAME);
     rename("Refused");
@@ -78,7 +78,7 @@ TEST_F(SettingsJourney, LinksAnAddressByItsCode) {
     game.Tap("Settings/Edit");
     EXPECT_FALSE(game.Shown("Settings/Delete"));
     SaveEmail(" ");
-    EXPECT_EQ(Requests(RequestsID::EMAILCODE), 0);
+    EXPECT_EQ(Sent(RequestsID::EMAILCODE), 0);
 
     SaveEmail("taken@example.com");
     ExpectNotice("Email is in sync with another account.");
@@ -87,7 +87,7 @@ TEST_F(SettingsJourney, LinksAnAddressByItsCode) {
     SaveEmail(" me@example.com ");
     Look("manage/settings-code");
     Enter(" ");
-    EXPECT_EQ(Requests(RequestsID::EMAILCONFIRM), 0);
+    EXPECT_EQ(Sent(RequestsID::EMAILCONFIRM), 0);
     Enter("wrong");
     ExpectNotice("Code is not valid.");
     EXPECT_EQ(account().email, "");
@@ -112,12 +112,12 @@ TEST_F(SettingsJourney, DeletingTheAccountStartsAfresh) {
     game.Tap("Settings/Delete");
     Look("manage/settings-delete");
     game.Tap("MessageBox/Cancel");
-    EXPECT_EQ(Requests(RequestsID::DELETEACCOUNT), 0);
+    EXPECT_EQ(Sent(RequestsID::DELETEACCOUNT), 0);
 
     server.SetStart(Start::newcomer);
     game.Tap("Settings/Delete");
     game.Tap("MessageBox/Confirm");
-    game.RunUntil([&] { return Requests(RequestsID::AUTH) == 2; });
+    game.RunUntil([&] { return Sent(RequestsID::AUTH) == 2; });
     game.WaitUntilLoaded();
     EXPECT_FALSE(server.world().accounts.all().contains(deleted));
     EXPECT_NE(player().data->id, deleted);

@@ -42,7 +42,7 @@ TEST_F(ShopJourney, BuysPlacesAndBuildsAMine) {
     EXPECT_EQ(game.Text("Shop/Stock/Power"), std::to_string(power));
     EXPECT_EQ(game.Text("Shop/mine/Count"), "0/1");
     EXPECT_EQ(game.Text("Shop/wall/Count"), "0/0");
-    EXPECT_FALSE(Enabled("Shop/wall/Pick"));
+    EXPECT_FALSE(Usable("Shop/wall/Pick"));
     const int price = std::stoi(game.Text("Shop/mine/Amount"));
     game.Tap("Shop/mine");
     Settle();
@@ -50,7 +50,7 @@ TEST_F(ShopJourney, BuysPlacesAndBuildsAMine) {
     const Vec2i free = placing().footprint().first();
     const Server::Cell taken = account().First(commandcenter).cell;
     DragTo({taken.x, taken.y});
-    EXPECT_FALSE(Enabled("Build/Confirm"));
+    EXPECT_FALSE(Usable("Build/Confirm"));
     Look("manage/placing-blocked");
     DragTo(free);
     const Ref<Building> actor = &placing();
@@ -66,13 +66,13 @@ TEST_F(ShopJourney, BuysPlacesAndBuildsAMine) {
     EXPECT_FALSE(home().checkCellWalkable(free.x + 1, free.y + 1));
 
     OpenShop();
-    EXPECT_FALSE(Enabled("Shop/vault/Pick")) << "the only builder is busy";
+    EXPECT_FALSE(Usable("Shop/vault/Pick")) << "the only builder is busy";
     game.Tap("Shop/Close");
     game.RunUntil([&] { return account().Has(mine, 1) && actor->level() == 1; });
     game.Sync();
     OpenShop();
-    EXPECT_TRUE(Enabled("Shop/vault/Pick"));
-    EXPECT_FALSE(Enabled("Shop/mine/Pick")) << "the limit is reached";
+    EXPECT_TRUE(Usable("Shop/vault/Pick"));
+    EXPECT_FALSE(Usable("Shop/mine/Pick")) << "the limit is reached";
 }
 
 TEST_F(ShopJourney, CancellingOrLeavingTakesTheBuildingAway) {
@@ -84,7 +84,7 @@ TEST_F(ShopJourney, CancellingOrLeavingTakesTheBuildingAway) {
         EXPECT_FALSE(actor) << button;
         EXPECT_FALSE(game.Shown("Build/Confirm")) << button;
     }
-    EXPECT_EQ(Requests(RequestsID::BUILD), 0);
+    EXPECT_EQ(Sent(RequestsID::BUILD), 0);
 }
 
 TEST_F(ShopJourney, SellsNothingThatThePlayerCannotPayFor) {
@@ -99,8 +99,8 @@ TEST_F(ShopJourney, SellsNothingThatThePlayerCannotPayFor) {
     EXPECT_FALSE(Building::buildInstanse);
 
     OpenShop();
-    EXPECT_FALSE(Enabled("Shop/blaster/Pick"));
-    EXPECT_TRUE(Enabled("Shop/mine/Pick"));
+    EXPECT_FALSE(Usable("Shop/blaster/Pick"));
+    EXPECT_TRUE(Usable("Shop/mine/Pick"));
     game.Tap("Shop/Close");
 
     setGold(2000);
@@ -109,7 +109,7 @@ TEST_F(ShopJourney, SellsNothingThatThePlayerCannotPayFor) {
     game.Tap("Shop/blaster");
     EXPECT_TRUE(UI_Shop::instanse()->isActive());
     EXPECT_FALSE(Building::buildInstanse);
-    EXPECT_EQ(Requests(RequestsID::BUILD), 0);
+    EXPECT_EQ(Sent(RequestsID::BUILD), 0);
 }
 
 TEST_F(ShopJourney, ARefusedBuildingGoesAndItsPriceComesBack) {
@@ -147,7 +147,7 @@ TEST_F(ShopJourney, EachCabinCostsMoreUntilThereAreFive) {
 TEST_F(ShopJourney, ChainsWallsAndDropsOnlyTheRefusedOne) {
     PlayAtLevelTwo();
     Pick("wall");
-    const Vec2i first(17, 22);
+    const Vec2i first(19, 21);
     DragTo(first);
     game.Tap("Build/Confirm");
     EXPECT_EQ(placing().footprint().first(), first + Vec2i(1, 0));
@@ -173,7 +173,7 @@ TEST_F(ShopJourney, TheChainEndsWithTheGold) {
     account().stock.gold = 2 * player().GetServerBuilding(wall, 1)->requiredGold;
     game.Sync();
     Pick("wall");
-    DragTo({17, 22});
+    DragTo({19, 21});
     game.Tap("Build/Confirm");
     game.Tap("Build/Confirm");
     EXPECT_FALSE(game.Shown("Build/Confirm"));

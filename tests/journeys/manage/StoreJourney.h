@@ -1,17 +1,15 @@
 #pragma once
 
-#include "engine/ui/Button.h"
 #include "game/world/campaign/CampaignGrid.h"
 #include "game/world/campaign/CampaignManager.h"
-#include "journeys/home/HomeJourney.h"
+#include "journeys/manage/ManageJourney.h"
 
 namespace Testing {
 
 /// What the journeys through the shop, the missions and the settings share.
-class StoreJourney : public HomeJourney {
+class StoreJourney : public ManageJourney {
 protected:
     Server::Account& account() { return server.Account(); }
-    int Requests(RequestsID id) { return server.script().Count(id); }
     static CampaignGrid& area() { return *CampaignManager::Instance()->Area(0); }
 
     /// Lets a panel open or close, and an answer bring its sync.
@@ -32,8 +30,6 @@ protected:
         else
             EXPECT_THAT(game.BrokenTexts(), testing::IsEmpty()) << name << " in " << Data::NameOf(language);
     }
-
-    bool Enabled(const std::string& button) { return game.Find(button)->Get<Button>()->interactable(); }
 
     /// Flies to the first campaign area and taps it.
     void OpenMissions() {
