@@ -10,47 +10,48 @@ from .props import crossed_swords, crown, shield, skull
 from .shapes import *
 
 
+WIDTH, HEIGHT = 1280, 720
+# Passes the five slots of templates/social/war/Stretch.xml, and leaves at the bottom where it came in at the top.
+TRAIL = (
+    "M210 -30C170 100 170 250 300 265S520 320 620 305S830 250 950 285S1060 500 820 520"
+    "S600 510 460 540S250 560 210 690"
+)
+
+
 def territory(seed, ground, leaves):
+    """One screen of a territory. Copies of it join from top to bottom."""
     random = Random(seed)
 
     def anywhere():
-        return random.uniform(0, 1280), random.uniform(0, 720)
+        return random.uniform(0, WIDTH), random.uniform(0, HEIGHT)
 
-    body = fill(box(0, 0, 1280, 720), ground)
-    body += "".join(
-        glow(
-            *anywhere(),
-            random.uniform(70, 190),
-            random.choice((mix(ground, "#F6F08A", 0.4), dark(ground, 0.2))),
-            0.5,
-            0.55
-        )
-        for _ in range(70)
-    )
-    trail = "M-20 400C160 250 300 520 480 400S700 200 860 330S1120 480 1300 300"
-    body += (
-        line(trail, dark(ground, 0.15), 42, 0.5)
-        + line(trail, mix(ground, "#F3DDA6", 0.7), 34)
-        + line(trail, "#F8E9BE", 16, 0.3)
-    )
-    body += "".join(place(nature.tuft(dark(ground, 0.16)), *anywhere(), random.uniform(0.3, 0.5)) for _ in range(170))
-    body += "".join(fill(oval(*anywhere(), 2.2), random.choice((WHITE, GOLD)), 0.8) for _ in range(90))
+    def repeated(layer):
+        return "".join(place(layer, 0, y) for y in (-HEIGHT, 0, HEIGHT))
+
+    tones = (mix(ground, "#F6F08A", 0.4), dark(ground, 0.2))
+    patches = "".join(glow(*anywhere(), random.uniform(70, 190), random.choice(tones), 0.5, 0.55) for _ in range(70))
+    plants = "".join(place(nature.tuft(dark(ground, 0.16)), *anywhere(), random.uniform(0.3, 0.5)) for _ in range(170))
+    plants += "".join(fill(oval(*anywhere(), 2.2), random.choice((WHITE, GOLD)), 0.8) for _ in range(90))
+    ruts = ((mix(ground, dark(ground, 0.15), 0.5), 42), (mix(ground, "#F3DDA6", 0.7), 34), (mix(ground, "#F8E9BE", 0.8), 16))
+    trail = "".join(repeated(line(TRAIL, colour, width)) for colour, width in ruts)
+
     scenery = [
         nature.pine(dark(leaves, 0.22)),
         nature.pine(dark(leaves, 0.1)),
         nature.tree(leaves),
         place(nature.rock(), scale=2.2),
     ]
-    rim = [(x, y) for x in range(-10, 1300, 38) for y in (26, 66, 726, 764)] + [
-        (x, y) for y in range(100, 720, 40) for x in (0, 1280)
-    ]
+    spots = [(x, y) for y in range(0, HEIGHT, 40) for x in (0, 45, 90, WIDTH - 90, WIDTH - 45, WIDTH)]
+    spots += [(x + 34 * i, y) for x, y in ((420, 110), (760, 90), (1040, 680), (1090, 150), (560, 705)) for i in range(3)]
+    woods = ""
     for x, y in sorted(
-        ((x + random.uniform(-16, 16), y + random.uniform(-14, 14)) for x, y in rim), key=lambda spot: spot[1]
+        ((x + random.uniform(-18, 18), y + random.uniform(-14, 14)) for x, y in spots), key=lambda spot: spot[1]
     ):
-        body += glow(x + 8, y, 36, "#10200F", 0.4, 0.4) + place(
+        woods += glow(x + 8, y, 36, "#10200F", 0.4, 0.4) + place(
             random.choices(scenery, (4, 4, 4, 1))[0], x, y, random.uniform(0.2, 0.27)
         )
-    return Picture(640, 360, place(body, scale=0.5))
+    body = fill(box(0, 0, WIDTH, HEIGHT), ground) + repeated(patches) + repeated(plants) + trail + repeated(woods)
+    return Picture(WIDTH // 2, HEIGHT // 2, place(body, scale=0.5))
 
 
 def maps():

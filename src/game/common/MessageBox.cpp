@@ -104,7 +104,9 @@ void MessageBox::Notice(const std::string& message, const std::string& button) {
     Open(notice, usualDim, true, closeOnPress, {message}, {button.empty() ? text("OK", "باشه") : button});
 }
 
-void MessageBox::Ask(const Tracked* owner, const std::string& message, std::function<void()> onYes) {
+void MessageBox::Ask(const Tracked* owner, const std::string& message, std::function<void()> onYes, std::vector<std::string> buttons) {
+    if (buttons.empty())
+        buttons = {text("Yes", "بله"), text("No", "خیر")};
     const auto answered = [onYes = std::move(onYes)](int layoutIndex, int buttonIndex) {
         if (layoutIndex != question)
             return;
@@ -112,7 +114,7 @@ void MessageBox::Ask(const Tracked* owner, const std::string& message, std::func
         if (buttonIndex == 0)
             onYes();
     };
-    Open(question, usualDim, true, {owner, answered}, {message}, {text("Yes", "بله"), text("No", "خیر")});
+    Open(question, usualDim, true, {owner, answered}, {message}, buttons);
 }
 
 void MessageBox::OpenFinal(int index, float backgroundAlpha, const std::string& message, const std::string& button,

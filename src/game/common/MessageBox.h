@@ -67,8 +67,10 @@ public:
 
     /// A message that its button or the background closes. The button reads "OK", in Persian too, unless it is named.
     static void Notice(const std::string& message, const std::string& button = "");
-    /// A question with "Yes" and "No", in Persian too. Either closes it, and "Yes" then calls `onYes` if `owner` lives.
-    static void Ask(const Tracked* owner, const std::string& message, std::function<void()> onYes);
+    /// A question with "Yes" and "No", in Persian too unless they are named. Either closes it, and "Yes" then calls
+    /// `onYes` if `owner` lives.
+    static void Ask(const Tracked* owner, const std::string& message, std::function<void()> onYes,
+                    std::vector<std::string> buttons = {});
 
     /// Opens a box that stays for the rest of the scene: from now on only the disconnection replaces it.
     static void OpenFinal(int index, float backgroundAlpha, const std::string& message, const std::string& button,

@@ -171,7 +171,9 @@ void Building::RemovedFromGrid() {
 }
 
 void Building::BuildForFirstTimeStarted() {
-    _data->isConstructing = true;
+    // The war layout only moves a building that stands already.
+    if (!OpenScreens::IsOpen(Screen::warLayout))
+        _data->isConstructing = true;
     BuildGrid::instanse()->AddUnidentifiedBuilding(this);
     EndPlacing();
     _look->HideBaseArea();
