@@ -11,6 +11,7 @@
 #include "game/screens/battle/stage/HomeGround.h"
 #include "game/screens/home/HomeEvents.h"
 #include "game/screens/home/UI_Main.h"
+#include "game/screens/social/UI_Clan.h"
 #include "game/world/OpenScreens.h"
 #include "game/world/camera/CameraController.h"
 #include "game/world/grid/BuildGrid.h"
@@ -47,6 +48,10 @@ void UI_Scout::Open(std::shared_ptr<Data::Player> player, Data::BattleType type,
     _type = type;
     _report = std::move(report);
 
+    UI_Clan& clan = *UI_Clan::instanse();
+    _backPanel = clan.isActive() ? Player::Panel::clan : Player::Panel::main;
+    if (clan.isActive())
+        clan.Close();
     if (UI_Main::instanse()->isActive())
         UI_Main::instanse()->SetStatus(false);
     HomeGround::VacateForStranger();

@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Interface.h"
+#include "engine/ui/PointerArea.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/world/Camera.h"
 #include "game/common/Tutorial.h"
@@ -26,9 +27,10 @@ bool WorldTakesInput() {
            !OpenScreens::AnyOpen({chat, settings, upgrade, info});
 }
 
-bool IsOverList(Vec2 pointer) {
-    return std::ranges::any_of(Interface::Raycast(pointer),
-                               [](const Ref<Object>& hit) { return !!hit->GetInParents<ScrollList>(); });
+bool IsOverDraggable(Vec2 pointer) {
+    return std::ranges::any_of(Interface::Raycast(pointer), [](const Ref<Object>& hit) {
+        return hit->GetInParents<ScrollList>() || hit->GetInParents<PointerArea>();
+    });
 }
 
 /// As a share of the screen.
@@ -124,7 +126,7 @@ void CameraController::AdjustBounds() {
 void CameraController::MoveStarted(Vec2 pointer) {
     if (_pinch || !WorldTakesInput() || tutorial().stopCameratillTaps)
         return;
-    if (OpenScreens::IsOpen(Screen::warLayout) ? IsScreenPointOverUI(pointer) : IsOverList(pointer))
+    if (OpenScreens::IsOpen(Screen::warLayout) ? IsScreenPointOverUI(pointer) : IsOverDraggable(pointer))
         return;
     if (_drag.Begin(_camera->ScreenToWorld(pointer), isPlacingBuilding))
         return;

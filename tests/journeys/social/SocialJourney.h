@@ -1,0 +1,113 @@
+#pragma once
+
+#include "data/Rules.h"
+#include "data/Text.h"
+#include "engine/ui/Widgets.h"
+#include "game/common/MessageBox.h"
+#include "game/screens/social/UI_Clan.h"
+#include "journeys/home/HomeJourney.h"
+#include "protocol/Messages.h"
+
+namespace Testing {
+
+using Data::ClanRank;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// A veteran's journey among other players.
+class SocialJourney : public HomeJourney {
+protected:
+    void Begin(LanguageID language = LanguageID::english) {
+        server.script();
+        Play(Start::veteran, language);
+        _me = server.Account().id;
+    }
+
+    Server::World& world() { return server.world(); }
+    Server::Account& me() { return world().accounts.Edit(_me); }
+    Server::Clan& myClan() { return world().clans.Edit(me().clanID); }
+
+    /// Puts the player in a new clan with so many computer players.
+    void Enrol(ClanRank rank, int companions) {
+        Server::Clan clan{.id = world().NewID()};
+        clan.profile = {
+            .name = Data::EncodeString("Ember Watch"), .level = 3, .xp = 700, .trophies = 1840, .pattern = 9};
+        clan.profile.patternColor = "FFE08A";
+        clan.profile.backgroundColor = "1F7F8C";
+        world().JoinClan(me(), world().clans.Add(clan).id, rank, server.now());
+        for (const Server::Account* loner : world().MembersOf(0))
+            if (loner->computerLevel > 1 && companions-- > 0)
+                world().JoinClan(world().accounts.Edit(loner->id), clan.id, ClanRank::member, server.now());
+        game.Sync();
+    }
+
+    /// Long enough for an answer, the request that it prompts, and a dialog's entrance.
+    void Settle() { game.RunFor(300ms); }
+
+    void Tap(std::string_view path, int index = 0) { Tap((game.WaitFor(path), game.Find(path, index))); }
+    void Tap(const Ref<Object>& widget) {
+        game.Tap(widget);
+        Settle();
+    }
+
+    void Confirm(std::string_view path, int index = 0) {
+        Tap(path, index);
+        Tap("MessageBox/Confirm");
+    }
+
+    /// Answers what the open box says, and closes it.
+    std::string TakeNotice() {
+        const std::string message = game.Text("MessageBox/Message");
+        Tap("MessageBox/Confirm");
+        return message;
+    }
+
+    bool Enabled(std::string_view path, int index = 0) {
+        return game.Find(path, index)->Get<Control>()->interactable();
+    }
+
+    std::vector<std::string> Texts(std::string_view path) {
+        std::vector<std::string> texts;
+        for (int i = 0; i < game.Count(path); ++i)
+            texts.push_back(game.Text(path, i));
+        return texts;
+    }
+
+    /// Which of the matches of the path shows this text. Throws when none does.
+    int IndexOf(std::string_view path, const std::string& text) {
+        const auto texts = Texts(path);
+        const auto match = std::ranges::find(texts, text);
+        if (match == texts.end())
+            throw std::runtime_error(fmt::format("No {} reads {}", path, text));
+        return static_cast<int>(match - texts.begin());
+    }
+
+    template <class Message>
+    void Push(Message message) {
+        server.Push(std::move(message));
+        Settle();
+    }
+
+    template <class Message>
+    Message LastSent() {
+        const auto sent = server.script().Received<Message>();
+        return sent.at(sent.size() - 1);
+    }
+
+private:
+    int64_t _me = 0;
+};
+
+/// Is played in English and in Persian, and takes its pictures in both.
+class BilingualJourney : public SocialJourney, public testing::WithParamInterface<LanguageID> {
+public:
+    static auto languages() { return testing::Values(LanguageID::english, LanguageID::persian); }
+    static std::string NameOf(const testing::TestParamInfo<LanguageID>& info) { return Data::NameOf(info.param); }
+
+protected:
+    BilingualJourney() { Begin(GetParam()); }
+
+    void Picture(std::string_view name) { Look(fmt::format("social/{}-{}", name, Data::NameOf(GetParam()))); }
+};
+
+} // namespace Testing
