@@ -164,7 +164,8 @@ TEST_F(RaidJourney, LosesTheHeroToADefendingOne) {
 
     Deploy(raid(), "sylvia", {0.4f, 0.55f});
     Deploy(raid(), "mudclad", {0.4f, 0.55f});
-    game.RunUntil([&] { return !battle().opHeroes().empty() && battle().opHeroes().front().wounded(); }, 60s);
+    game.RunUntil([&] { return battle().opHeroes().front().hasTarget() && !battle().opHeroes().front().moving; }, 60s);
+    game.RunFor(200ms);
     Look("combat/raid-heroes");
     AwaitResult();
 

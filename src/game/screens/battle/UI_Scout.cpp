@@ -15,6 +15,7 @@
 #include "game/world/OpenScreens.h"
 #include "game/world/camera/CameraController.h"
 #include "game/world/grid/BuildGrid.h"
+#include "game/world/walkers/CharacterManager.h"
 #include "protocol/BattleMessages.h"
 
 namespace Velmor::Tarrowind {
@@ -55,6 +56,7 @@ void UI_Scout::Open(std::shared_ptr<Data::Player> player, Data::BattleType type,
     if (UI_Main::instanse()->isActive())
         UI_Main::instanse()->SetStatus(false);
     HomeGround::VacateForStranger();
+    CharacterManager::instanse()->clearCharacters();
     _active = true;
     _elements->SetActive(true);
 

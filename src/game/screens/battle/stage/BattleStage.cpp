@@ -1,6 +1,7 @@
 #include "game/screens/battle/stage/BattleStage.h"
 
 #include "battle/Simulation.h"
+#include "engine/graphics/Atlas.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
 #include "game/screens/battle/stage/Framing.h"
@@ -55,6 +56,7 @@ void BattleStage::Build(std::shared_ptr<const Simulation> simulation, Ref<IsoGri
     _grid = std::move(grid);
     _grid->Clear();
     _removables = Object::Create("Battlefield");
+    Atlas::Preload("actors");
 
     for (int index = 0; index < std::ssize(_simulation->buildings()); ++index)
         RaiseBuilding(index);
