@@ -40,6 +40,8 @@ TEST_F(CampaignJourney, ClearsOneAreaAndMovesOnToTheNext) {
     EXPECT_EQ(Houses(0), 0);
     EXPECT_EQ(Received<Request::PVEAttackFrame>().at(0).frame.gloomfiends.size(), 4u);
     game.RunUntil([&] { return game.Text("PVEAttack/Percentage") == "25%"; }, 60s);
+    game.RunUntil([&] { return std::ranges::any_of(attack().simulation()->gloomFiends(), &Sim::Mover::wounded); }, 60s);
+    game.RunFor(300ms);
     Look("combat/campaign-fight");
 
     game.RunUntil([&] { return attack().simulation()->end(); }, 120s);
@@ -94,6 +96,7 @@ TEST_F(CampaignJourney, AFallenHeroRecoversAtHerPortal) {
     PlayVeteran();
     for (Server::Fiend& fiend : server.Account().fiends)
         fiend.kind = Data::GloomFiendID::campaignBoss;
+    server.Account().studies.clear();
     game.Restart();
     OpenAttack(0);
     Deploy(attack(), "sylvia", {0.5f, 0.5f});

@@ -41,6 +41,8 @@ TEST_F(DefenceJourney, HoldsAgainstEveryWave) {
     EXPECT_EQ(first.enemyUnits.size(), 11u);
     game.RunFor(38s);
     Look("combat/defence-fight");
+    View(defence().stage().actors(Kind::gloomFiend).at(0)->position(), 12);
+    Look("combat/defence-close");
 
     game.WaitFor("Defence/Result", 200s);
     game.RunFor(1s);

@@ -160,11 +160,11 @@ TEST_F(RaidJourney, LosesTheHeroToADefendingOne) {
     Search();
     SkipUntil(OpponentHasHero);
     const Vec2 post = raid().stage().actors(Kind::opHero).at(0)->position();
-    View(post, 12);
+    View(post, 10);
 
-    Deploy(raid(), "sylvia", {0.4f, 0.55f});
-    Deploy(raid(), "mudclad", {0.4f, 0.55f});
-    game.RunUntil([&] { return battle().opHeroes().front().hasTarget() && !battle().opHeroes().front().moving; }, 60s);
+    Deploy(raid(), "sylvia", {0.5f, 0.55f});
+    Deploy(raid(), "mudclad", {0.5f, 0.55f});
+    game.RunUntil([&] { return battle().opHeroes().front().wounded(); }, 60s);
     game.RunFor(200ms);
     Look("combat/raid-heroes");
     AwaitResult();
@@ -214,6 +214,8 @@ TEST_F(RaidJourney, ComesHomeFromEveryMishap) {
     server.script().DelayNext(RequestsID::BATTLEFIND, 1s);
     game.Tap("Main/Attack");
     game.Tap("Search/Find");
+    game.RunFor(500ms);
+    Look("combat/searching");
     game.Tap("Search/Close");
     game.RunUntil([&] { return raid().readyToStart(); });
     EXPECT_FALSE(game.Shown("Main/Attack"));

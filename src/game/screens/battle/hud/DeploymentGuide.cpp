@@ -1,7 +1,6 @@
 #include "game/screens/battle/hud/DeploymentGuide.h"
 
 #include "battle/Simulation.h"
-#include "engine/flow/Tweens.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Widget.h"
 #include "game/common/Tutorial.h"
@@ -42,12 +41,10 @@ Vec2 SpotOutside(const BattleStage& stage, Vec2i bearing) {
 } // namespace
 
 void DeploymentGuide::Describe(Fields& fields) {
-    fields.Add(FIELDS(_selectUnitFinger, _placeUnitFingers, _pulses));
+    fields.Add(FIELDS(_selectUnitFinger, _placeUnitFingers));
 }
 
 void DeploymentGuide::Start() {
-    for (const Ref<Object>& part : _pulses)
-        tweens().Scale(*part, 0.8f, 0.45f).SetEase(Ease::InOutSine).Yoyo(Tween::forever);
     tutorial().SelectUnitFinger = _selectUnitFinger;
     tutorial().placeUnitFinger1 = _placeUnitFingers.at(0);
     tutorial().placeUnitFinger2 = _placeUnitFingers.at(1);

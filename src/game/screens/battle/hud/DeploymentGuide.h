@@ -27,8 +27,6 @@ private:
 
     Ref<Object> _selectUnitFinger;
     std::vector<Ref<Object>> _placeUnitFingers;
-    /// The parts of the fingers that throb.
-    std::vector<Ref<Object>> _pulses;
 
     Ref<Object> _firstButton;
     /// In the world, one for each finger.

@@ -47,7 +47,7 @@ void ShowHealth(const Ref<UI_Bar>& bar, float health, float full, Vec2 position)
 } // namespace
 
 void BattleStage::Describe(Fields& fields) {
-    fields.Add(FIELDS(_healthBarTemplate, _foeHealthBarTemplate, _buildingHealthBarTemplate));
+    fields.Add(FIELDS(_healthBarTemplate, _foeHealthBarTemplate, _buildingHealthBarTemplate, _foeMark));
 }
 
 void BattleStage::Build(std::shared_ptr<const Simulation> simulation, Ref<IsoGrid> grid) {
@@ -126,6 +126,8 @@ std::optional<ItemToAdd> BattleStage::PostHero(Kind kind, const Data::Hero& reco
 void BattleStage::Admit(Kind kind, Ref<BattleActor> actor) {
     const bool isFoe = kind == Kind::opHero || kind == Kind::gloomFiend;
     actor->healthBar = MakeBar(isFoe ? _foeHealthBarTemplate : _healthBarTemplate);
+    if (isFoe)
+        _foeMark.Instantiate(&actor->object());
     Destroy(std::exchange(_actors[{kind, actor->databaseID()}], actor));
 }
 

@@ -71,6 +71,8 @@ private:
     Template _healthBarTemplate;
     Template _foeHealthBarTemplate;
     Template _buildingHealthBarTemplate;
+    /// Lies under a foe's feet.
+    Template _foeMark;
 
     std::shared_ptr<const Simulation> _simulation;
     Ref<IsoGrid> _grid;
