@@ -92,6 +92,7 @@ TEST_F(PackJourney, AShieldCoolsDownAfterItIsBought) {
 
     buy("MessageBox/Confirm");
     EXPECT_EQ(account().stock.gems, 95);
+    EXPECT_EQ(game.Text("Shop/Stock/Gems"), "95");
     EXPECT_GT(account().shieldEnd, server.now() + 22h);
     EXPECT_EQ(game.Text("Shop/Shield_1/Duration"), "22H 59M");
     EXPECT_FALSE(Usable("Shop/Shield_1/Buy"));

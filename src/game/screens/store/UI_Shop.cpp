@@ -46,6 +46,8 @@ void UI_Shop::OnCreate() {
         _allTabButtons[i]->onClick.Subscribe(this, [this, i] { BuildingsTabClick(static_cast<Tab>(i)); });
 
     homeEvents.openShop.Subscribe(this, [this] { SetStatus(true); });
+    // Shields and gems are bought without leaving the shop.
+    Player::events.headerChanged.Subscribe(this, &UI_Shop::ShowStock);
     homeEvents.isBuildingInShop.Subscribe(this, [this](Data::BuildingID id, bool& is) { is = IsBuildingInShop(id); });
     Player::Answered<Answer::BuyResource>().Subscribe(this, [](const Answer::BuyResource& answer) {
         if (answer.status == Answer::success)
