@@ -57,6 +57,16 @@ TEST_F(PortalJourney, ASummonOutlastsARestart) {
     game.RunUntil([&] { return server.Account().hero.has_value(); }, 20s);
 }
 
+TEST_F(PortalJourney, ARefusedSummonIsNotRepeated) {
+    ForgetTheHero();
+    server.script().RefuseNext(RequestsID::SUMMONHERO);
+    OpenPortal();
+    game.Tap("Portal/Summon");
+    game.RunFor(25s);
+    EXPECT_FALSE(First(BuildingID::portal).currentHero);
+    EXPECT_EQ(Sent(RequestsID::SUMMONHERO), 1);
+}
+
 TEST_F(PortalJourney, UpgradesTheHeroByWaitingAndByGems) {
     const Server::Resources before = server.Account().stock;
     OpenPortal();

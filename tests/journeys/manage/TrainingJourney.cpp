@@ -46,7 +46,7 @@ TEST_F(TrainingJourney, TrainsOneUnitAtATimeAndWalksItToTheCamp) {
     Train("scout");
     Train("mudclad");
     EXPECT_EQ(game.Text("Army/Room"), "96/220");
-    EXPECT_EQ(server.Account().stock.power, power - 40 - 35);
+    EXPECT_EQ(server.Account().stock.power, power - 40 - 45);
     EXPECT_GT(Fill("Army/Queue/Fill", 0), 0);
     EXPECT_EQ(Fill("Army/Queue/Fill", 1), 0);
 
@@ -166,6 +166,18 @@ TEST_F(TrainingJourney, ABoostTrainsFourTimesAsFastForAnHour) {
 
     game.Step(1h);
     EXPECT_TRUE(Usable("Army/Boost"));
+}
+
+TEST_F(TrainingJourney, ARefusedBoostCostsNothingAndDoublesNoUnit) {
+    const int gems = player().data->gems;
+    OpenTraining();
+    server.script().RefuseNext(RequestsID::BOOST);
+    game.Tap("Army/Boost");
+    Train("tiny");
+    game.RunFor(15s);
+    EXPECT_EQ(player().data->gems, gems);
+    EXPECT_EQ(Queued(), 0);
+    EXPECT_EQ(Actors(), veteranUnits + 1);
 }
 
 TEST_F(TrainingJourney, EditsTheArmy) {

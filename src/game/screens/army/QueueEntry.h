@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/PlayerRecords.h"
+#include "engine/flow/Tweens.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
 #include "game/common/Prelude.h"
@@ -51,6 +52,14 @@ protected:
     std::shared_ptr<Record> _record;
 
 private:
+    static constexpr float popInScale = 0.5f;
+    static constexpr float popInSeconds = 0.2f;
+
+    void OnCreate() override {
+        object().scale = Vec2(popInScale);
+        tweens().Scale(object(), 1, popInSeconds).SetEase(Ease::OutBack);
+    }
+
     Ref<Image> _bar;
     Ref<Image> _icon;
 };

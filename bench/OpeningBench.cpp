@@ -1,3 +1,7 @@
+#include "game/screens/army/UI_Research.h"
+#include "game/screens/army/UI_Spell.h"
+#include "game/screens/army/UI_SummonPortal.h"
+#include "game/screens/army/UI_Train.h"
 #include "game/screens/home/UI_CampaignMissions.h"
 #include "game/screens/settings/UI_PrivacyPolicy.h"
 #include "game/screens/settings/UI_Settings.h"
@@ -59,6 +63,12 @@ void RegisterShopTab(const std::string& name, UI_Shop::Tab tab) {
                          [] { UI_CampaignMissions::instance->SetStatus(false); });
     Register("Settings", [] { UI_Settings::instanse()->Open(); }, [] { UI_Settings::instanse()->Close(); });
     Register("PrivacyPolicy", [] { UI_PrivacyPolicy::instanse()->Open(); }, [] { UI_PrivacyPolicy::instanse()->Close(); });
+    Register("Army/Army", [] { UI_Train::instanse->Open(SelectedScreen::Army); }, [] { UI_Train::instanse->Close(); });
+    Register("Army/TrainTroops", [] { UI_Train::instanse->Open(SelectedScreen::TrainTroops); },
+                                 [] { UI_Train::instanse->Close(); });
+    Register("Spells", [] { UI_Spell::instanse()->SetStatus(true); }, [] { UI_Spell::instanse()->Close(); });
+    Register("Research", [] { UI_Research::instanse()->SetStatus(true); }, [] { UI_Research::instanse()->Close(); });
+    Register("Portal", [] { UI_SummonPortal::instanse()->SetStatus(true); }, [] { UI_SummonPortal::instanse()->Close(); });
     return true;
 }();
 // clang-format on
