@@ -2,6 +2,7 @@
 #include "data/PlayerRecords.h"
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <pugixml.hpp>
 #include <zlib.h>
 
@@ -28,33 +29,54 @@ std::string PlayerXml(int64_t buildings) {
     return Serialize(player);
 }
 
-void DecodePlayer(benchmark::State& state) {
-    const Bytes payload = Compress(PlayerXml(state.range(0)));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(Desrialize<Player>(Decompress(payload)));
-    state.SetComplexityN(state.range(0));
+/// What the libraries need for a payload, with no field read.
+void InflateAndParse(Bytes& payload, size_t inflatedSize) {
+    std::string text(inflatedSize, '\0');
+    z_stream stream{.next_in = payload.data(),
+                    .avail_in = static_cast<uInt>(payload.size()),
+                    .next_out = reinterpret_cast<Bytef*>(text.data()),
+                    .avail_out = static_cast<uInt>(text.size())};
+    inflateInit2(&stream, MAX_WBITS + 16);
+    inflate(&stream, Z_FINISH);
+    inflateEnd(&stream);
+    pugi::xml_document document;
+    if (!document.load_buffer_inplace(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8))
+        throw std::runtime_error("The XML was not read.");
 }
-BENCHMARK(DecodePlayer)->Arg(250)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
-/// What the libraries need for the same payload, with no field read. DecodePlayer may take half as long again.
-void DecodePlayerWithLibrariesAlone(benchmark::State& state) {
+double SecondsOf(auto work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// `timesLibraries` may be 1.5 at most. The two take turns, so that both meet the same load.
+void DecodePlayer(benchmark::State& state) {
+    // Faulting in pages that the heap happened to give back can take several times as long as the work itself.
+    constexpr int keptBytes = 32 << 20;
+    mallopt(M_TRIM_THRESHOLD, keptBytes);
+    mallopt(M_MMAP_THRESHOLD, keptBytes);
+
     const std::string xml = PlayerXml(state.range(0));
     Bytes payload = Compress(xml);
+    std::vector<double> ratios;
     for (auto _ : state) {
-        std::string text(xml.size(), '\0');
-        z_stream stream{.next_in = payload.data(),
-                        .avail_in = static_cast<uInt>(payload.size()),
-                        .next_out = reinterpret_cast<Bytef*>(text.data()),
-                        .avail_out = static_cast<uInt>(text.size())};
-        inflateInit2(&stream, MAX_WBITS + 16);
-        inflate(&stream, Z_FINISH);
-        inflateEnd(&stream);
-        pugi::xml_document document;
-        if (!document.load_buffer_inplace(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8))
-            state.SkipWithError("The XML was not read");
+        const double libraries = SecondsOf([&] { InflateAndParse(payload, xml.size()); });
+        const double whole = SecondsOf([&] { benchmark::DoNotOptimize(Desrialize<Player>(Decompress(payload))); });
+        state.SetIterationTime(whole);
+        ratios.push_back(whole / libraries);
     }
+    std::ranges::sort(ratios);
+    state.counters["timesLibraries"] = ratios[ratios.size() / 2];
+    state.SetComplexityN(state.range(0));
 }
-BENCHMARK(DecodePlayerWithLibrariesAlone)->Arg(250)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
+BENCHMARK(DecodePlayer)
+    ->Arg(250)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 } // namespace
 } // namespace Velmor::Tarrowind::Data

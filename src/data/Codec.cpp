@@ -10,6 +10,7 @@
 #include <array>
 #include <istream>
 #include <ostream>
+#include <ranges>
 
 namespace Velmor::Tarrowind::Data {
 
@@ -17,10 +18,18 @@ namespace {
 
 constexpr int gzipWindowBits = MAX_WBITS + 16;
 constexpr int defaultMemoryLevel = 8;
-/// About how well records compress, so that most inflate without the buffer growing.
-constexpr size_t usualRatio = 32;
+/// Records hardly ever compress better than this.
+constexpr size_t plausibleRatio = 64;
 
 using StreamGuard = std::unique_ptr<z_stream, int (*)(z_stream*)>;
+
+/// The room to start inflating with. A stream ends with its own size, which is believed as far as it is plausible.
+size_t ExpectedSize(std::span<const uint8_t> gzip) {
+    size_t claimed = 0;
+    for (const uint8_t byte : gzip | std::views::reverse | std::views::take(sizeof(uint32_t)))
+        claimed = claimed << 8 | byte;
+    return std::min(claimed, gzip.size() * plausibleRatio);
+}
 
 } // namespace
 
@@ -53,7 +62,7 @@ std::string Decompress(std::span<const uint8_t> bytes) {
     std::string text;
     for (int status = Z_OK; status != Z_STREAM_END;) {
         if (stream.avail_out == 0)
-            text.resize(std::min(std::max(text.size() * 2, bytes.size() * usualRatio + 1), maxInflatedSize + 1));
+            text.resize(std::min(std::max(text.size() * 2, ExpectedSize(bytes) + 1), maxInflatedSize + 1));
         stream.next_out = reinterpret_cast<Bytef*>(text.data()) + stream.total_out;
         stream.avail_out = text.size() - stream.total_out;
         status = inflate(&stream, Z_FINISH);

@@ -118,9 +118,8 @@ private:
     throw CodecError(fmt::format("The element {} holds no valid value.", element.path()));
 }
 
-/// Comments and CDATA sections cut a text into several nodes.
 std::string JoinedText(pugi::xml_node element) {
-    std::string joined = element.value();
+    std::string joined;
     for (const pugi::xml_node child : element.children()) {
         if (child.type() == pugi::node_element)
             ThrowBadValue(element);
@@ -137,6 +136,21 @@ bool ParseValue(std::string_view text, T& value) {
         return member.has_value();
     } else {
         return Xml::Parse(text, value);
+    }
+}
+
+/// Most fields of most records hold a small whole number, for which the general parsers are needlessly slow.
+template <class T>
+bool ParseSmallNumber(const char* text, T& value) {
+    if constexpr (std::is_arithmetic_v<T> && !std::same_as<T, bool>) {
+        constexpr int mostDigits = 7; // What a float holds exactly.
+        int number = 0, digits = 0;
+        for (; digits < mostDigits && text[digits] >= '0' && text[digits] <= '9'; ++digits)
+            number = number * 10 + (text[digits] - '0');
+        value = static_cast<T>(number);
+        return digits > 0 && text[digits] == '\0';
+    } else {
+        return false;
     }
 }
 
@@ -188,18 +202,23 @@ void Read(pugi::xml_node element, T& value) {
         for (const pugi::xml_node item : element.children(ElementName<typename T::value_type>().c_str()))
             Read(item, value.emplace_back());
     } else {
-        // The parser keeps an uncut text as the element's own value.
         const char* text = element.value();
-        const bool uncut = element.first_child().empty();
-        if (!(uncut ? ParseValue(text, value) : ParseValue(JoinedText(element), value)))
+        const bool embedded = *text != '\0';
+        if (!(embedded ? ParseSmallNumber(text, value) || ParseValue(text, value) : ParseValue(JoinedText(element), value)))
             ThrowBadValue(element);
     }
 }
 
+/// Whether a comment, a CDATA section or an instruction might cut the text of an element into several nodes.
+bool MayCutTexts(std::string_view xml) {
+    return xml.find('!') != xml.npos || xml.find('?', xml.find('>')) != xml.npos;
+}
+
 /// Parses in place. The encoding is forced, since the declaration names UTF-16 over UTF-8 bytes.
 pugi::xml_node ParseRoot(pugi::xml_document& document, std::string& text, const std::string& rootName) {
-    constexpr unsigned options =
-        pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_embed_pcdata | pugi::parse_doctype;
+    // A text that is sure to be whole becomes the value of its element, which saves a node and the search for it.
+    const unsigned options = pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_doctype |
+                             (MayCutTexts(text) ? 0 : pugi::parse_embed_pcdata);
     if (const auto result = document.load_buffer_inplace(text.data(), text.size(), options, pugi::encoding_utf8);
         !result)
         throw CodecError(fmt::format("Malformed XML at byte {}: {}.", result.offset, result.description()));

@@ -26,11 +26,6 @@ void AppendReal(std::string& xml, Real value) {
 
 template <class Number>
 bool ParseNumber(std::string_view text, Number& value) {
-    // Most fields of most records are this short.
-    if (text.size() == 1 && text[0] >= '0' && text[0] <= '9') {
-        value = static_cast<Number>(text[0] - '0');
-        return true;
-    }
     text = TrimBlanks(text);
     if (text.starts_with('+') && !text.starts_with("+-"))
         text.remove_prefix(1);
@@ -117,7 +112,8 @@ bool Parse(std::string_view text, std::string& value) {
 }
 
 bool Parse(std::string_view text, DateTime& value) {
-    const auto time = DateTime::Parse(TrimBlanks(text));
+    constexpr std::string_view never = "0001-01-01T00:00:00"; // What most times of most records are.
+    const auto time = text == never ? DateTime() : DateTime::Parse(TrimBlanks(text));
     value = time.value_or(value);
     return time.has_value();
 }

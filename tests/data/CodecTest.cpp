@@ -86,6 +86,11 @@ TEST(XmlCodec, ReadsFieldsInAnyOrderSkipsStrangersAndKeepsDefaults) {
     EXPECT_EQ(player.units[0]->level, 3);
 }
 
+TEST(XmlCodec, ReadsANumberWholeHoweverLongOrCut) {
+    for (const std::string digits : {"12345678", "1234<!-- -->5678", "1234<?x?>5678", "<![CDATA[12345678]]>"})
+        EXPECT_EQ(Desrialize<Player>("<Player><gems>" + digits + "</gems></Player>").gems, 12345678) << digits;
+}
+
 TEST(XmlCodec, SpecialNumbersAndTextsComeBackAsTheyWere) {
     const float infinity = std::numeric_limits<float>::infinity();
     const Building building{.damage = infinity, .speed = -infinity, .radius = NAN, .blindRange = -0.f, .splashRange = 1e-7f};

@@ -51,8 +51,11 @@ TEST(Messages, Requests) {
     ExpectBytes(CreateClan{.name = "n", .minTrophies = 1, .minTownhallLevel = 2, .pattern = 3, .background = 4, .patternColor = "a",
                            .backgroundColor = "b", .joinType = Data::ClanJoinType::NotAcceptingNewMembers},
                 20, "01000000 6e 01000000 02000000 03000000 04000000 01000000 61 01000000 62 ffffffff");
+    ExpectBytes(JoinResponse{.requestID = 3, .accept = true}, 29, "0300000000000000 01");
+    ExpectBytes(GetChats{.type = Data::ChatType::clan, .lastMessageID = 3}, 30, "02000000 0300000000000000");
     ExpectBytes(SendChat{.text = "t", .type = Data::ChatType::clan, .clanID = 8}, 31, "01000000 74 02000000 0800000000000000");
     ExpectBytes(Research{Data::ResearchType::spell, "zap"}, 40, "02000000 03000000 7a6170");
+    ExpectBytes(Scout{.databaseID = 3}, 43, "0300000000000000 02000000");
     ExpectBytes(PVEGloomfiendKilled{.gloomfiendID = 2}, 64, "0200000000000000 ffffffffffffffff");
     ExpectBytes(TutorialBattleFind{}, 71, "");
 
@@ -78,11 +81,42 @@ TEST(Messages, AnswersCarrySomeFieldsOnlyUnderACondition) {
     ExpectBytes(OpenClan{std::make_shared<Data::Clan>(atPeace)}, 15, "01" + Compressed(atPeace));
     ExpectBytes(OpenClan{std::make_shared<Data::Clan>(atWar)}, 15,
                 "01" + Compressed(atWar) + Compressed(std::vector<Data::ClanMember>{}));
+    ExpectBytes(WarStarted{3}, 24, "03000000");
+    ExpectBytes(WarReport{}, 27, "00");
     ExpectBytes(GetChats{.type = Data::ChatType::clan}, 30, Compressed(std::vector<Data::CharMessage>{}) + "02000000");
     ExpectBytes(KickMember{7, 1}, 37, "0700000000000000 01000000");
     ExpectBytes(PromoteMember{7, -1, "n"}, 41, "0700000000000000 ffffffff 01000000 6e");
     ExpectBytes(BuyShield{}, 44, "00000000");
     ExpectBytes(BuyResource{}, 50, "00000000 00000000");
+}
+
+TEST(Messages, FieldsOfOneTypeKeepTheirOrder) {
+    ExpectBytes(Request::ConfirmCode{.device = "d", .email = "e", .code = "c"}, 33,
+                "01000000 64 01000000 65 01000000 63");
+    ExpectBytes(Request::EmailCode{.device = "d", .email = "e"}, 34, "01000000 64 01000000 65");
+    ExpectBytes(Request::BuyGem{.password = "p", .product = "a", .offer = "b", .order = "c", .market = "d"}, 45,
+                "06000000 01000000 70 01000000 61 01000000 62 01000000 63 01000000 64");
+    ExpectBytes(Request::PVEEnemyKilled{.gold = 1, .power = 2, .wood = 3}, 58, "01000000 02000000 03000000");
+    ExpectBytes(Request::AddResource{.gold = 1, .power = 2, .wood = 3, .gems = 4}, 59,
+                "01000000 02000000 03000000 04000000");
+    ExpectBytes(Request::PVEAttackStart{.opponent = Data::PVEOpponentData{}, .campaignNumber = 1}, 61,
+                Compressed(Data::PVEOpponentData{}) + "05000000 01000000");
+
+    ExpectBytes(Answer::BattleEnd{.stars = 1,
+                                  .unitsDeployed = 2,
+                                  .lootedGold = 3,
+                                  .lootedPower = 4,
+                                  .lootedWood = 5,
+                                  .trophies = 6,
+                                  .frame = 7},
+                14, "01000000 02000000 03000000 04000000 05000000 06000000 07000000");
+    ExpectBytes(Answer::SendCode{.response = 1, .expiration = 300}, 32, "01000000 2c010000");
+    ExpectBytes(Answer::BattleReport{1, std::make_shared<Data::BattleReport>(), std::make_shared<Data::Player>()}, 52,
+                "01000000" + Compressed(Data::BattleReport{}) + Compressed(Data::Player{}));
+    ExpectBytes(
+        Answer::PVEDefenseBattleEnd{.unitsDeployed = 1, .lootedGold = 2, .lootedPower = 3, .lootedWood = 4, .frame = 5},
+        57, "01000000 02000000 03000000 04000000 05000000");
+    ExpectBytes(Answer::PVEAttackEnd{.unitsDeployed = 1, .frame = 2}, 63, "01000000 02000000");
 }
 
 TEST(Messages, AnUnknownNameOrAShortRecordIsRefused) {

@@ -19,6 +19,8 @@ public:
     /// The two kinds of music loop and replace each other; any other cue plays once, and some vibrate as well.
     static void PlaySound(SoundType soundType);
     static void PlayGameMusic(const Sound* clip);
+    /// Does nothing: music is started by its cue.
+    static void PlayBattleMusic() {}
 
     /// Decibels: 0 is full and -80 silent. Setting one stores it.
     static float musicVolume();
