@@ -50,6 +50,16 @@ TEST_F(Accounts, OneCannotActOnAnother) {
     EXPECT_EQ(thief.Status(Request::Auth{"device", thief.password}), 0);
 }
 
+TEST_F(Accounts, ADeletedOneLeavesItsOtherConnectionsWithNothing) {
+    WireClient other = Connect();
+    other.LogIn(client.password);
+    StartBattle(other, other.Ask<Answer::BattleFind>(Request::BattleFind{}).target, Data::BattleType::normal);
+    client.Send(Request::DeleteAccount{});
+    EXPECT_EQ(client.Status(Request::Sync{}), 0);
+    EXPECT_EQ(other.Status(Request::Sync{}), 0);
+    EXPECT_NE(other.LogIn().accountID, client.accountID);
+}
+
 TEST_F(Accounts, AreRecoveredByAMailedCodeThatWorksOnce) {
     const std::string email = "mira@example.org";
     WireClient stranger = Connect();
@@ -93,6 +103,7 @@ TEST_F(Accounts, AMalformedRequestClosesOnlyItsConnection) {
         {12, 0, 0, 0, 3, 0, 0, 0, 59, 0, 0, 0, 1, 0, 0, 0},             // ADDRESOURCE cut short
         {13, 0, 0, 0, 3, 0, 0, 0, 9, 0, 0, 0, 1, 0, 0, 0, 'x'},         // TRAIN of an unknown unit
         {14, 0, 0, 0, 3, 0, 0, 0, 13, 0, 0, 0, 2, 0, 0, 0, 0x1F, 0x8B}, // BATTLEFRAME with bad GZip
+        EncodeFrame(Request::PVEAttackStart{}),                         // a start without its record
         {0xFF, 0xFF, 0xFF, 0x7F},                                       // an endless frame
     };
     me().stock.gold = 0;

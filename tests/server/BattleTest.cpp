@@ -67,12 +67,38 @@ TEST_F(Raids, APersonIsPlunderedShieldedAndCanReplayIt) {
     EXPECT_EQ(replayed.loot.looted.gold, result.lootedGold);
 }
 
-TEST_F(Raids, HangingUpDoesNotEscapeADefeat) {
-    const int trophies = me().trophies;
-    StartBattle(client, client.Ask<Answer::BattleFind>(Request::BattleFind{}).target, BattleType::normal);
-    client.Send(Request::BattleFrame{{1, {{me().units[0].id, 2, 22}}}});
-    server.DropConnections();
-    EXPECT_LT(me().trophies, trophies);
+TEST_F(Raids, WalkingAwayDoesNotEscapeADefeat) {
+    const std::map<std::string, std::function<void()>> ways{
+        {"a new login", [&] { client.LogIn(client.password); }},
+        {"a new search", [&] { client.Ask<Answer::BattleFind>(Request::BattleFind{}); }},
+        {"hanging up", [&] { server.DropConnections(); }},
+    };
+    for (const auto& [way, walkAway] : ways) {
+        const int trophies = me().trophies;
+        StartBattle(client, client.Ask<Answer::BattleFind>(Request::BattleFind{}).target, BattleType::normal);
+        client.Send(Request::BattleFrame{{1, {{me().units[0].id, 2, 22}}}});
+        walkAway();
+        EXPECT_LT(me().trophies, trophies) << way;
+    }
+}
+
+TEST_F(Campaigns, ALockedAreaCanBeNeitherAttackedNorCleared) {
+    me().First(BuildingID::commandcenter).level = 3;
+    const auto attack = [&](int number) {
+        const Request::PVEAttackStart request{.opponent = Data::PVEOpponentData(), .campaignNumber = number};
+        return client.Ask<Answer::PVEAttackStart>(request).confirmed();
+    };
+    for (const int number : {-1, 1, INT32_MAX})
+        EXPECT_FALSE(attack(number)) << number;
+
+    ASSERT_TRUE(attack(0));
+    const size_t fiends = me().fiends.size();
+    client.Send(Request::PVEGloomfiendKilled{me().fiends.back().id});
+    const auto obstacle = std::ranges::find_if(me().campaignBuildings, [](const Server::Structure& it) {
+        return it.area == 2 && Server::IsObstacle(it.kind);
+    });
+    EXPECT_EQ(client.Status(Request::CampaignRemove{obstacle->id}), 0);
+    EXPECT_EQ(me().fiends.size(), fiends);
 }
 
 TEST_F(Campaigns, AnAreaIsFreedAndRebuiltBeforeTheNextIsContested) {

@@ -59,8 +59,7 @@ Data::Bytes Realm::Refuse(RequestsID id, Packet& packet, int32_t status) const {
 }
 
 void Realm::Leave(Context& context) {
-    if (_world.accounts.Find(context.session.accountID))
-        Transact([&] { EndEngagement(context, std::nullopt); });
+    Transact([&] { AbandonEngagement(context); });
 }
 
 const Route& Realm::RouteOf(RequestsID id) const {

@@ -18,7 +18,7 @@ public:
     Data::Bytes Handle(Context& context, RequestsID id, Packet& packet);
     /// Answers as if the request had been refused with that status.
     Data::Bytes Refuse(RequestsID id, Packet& packet, int32_t status) const;
-    /// Ends a session. A battle that it leaves behind is fought out with the troops already deployed.
+    /// Ends a session, and settles the battle that it leaves behind.
     void Leave(Context& context);
 
 private:

@@ -1,5 +1,6 @@
 #include "data/Rules.h"
 #include "protocol/AccountMessages.h"
+#include "server/handlers/Engagements.h"
 #include "server/handlers/PlayerText.h"
 #include "server/handlers/Router.h"
 #include "server/handlers/Secrets.h"
@@ -64,6 +65,7 @@ Answer::Auth Auth(Context& context, const Request::Auth& request) {
     }
     if (!account)
         return {refused};
+    AbandonEngagement(context);
     context.session = {account->id};
     Advance(*account, context.now);
 

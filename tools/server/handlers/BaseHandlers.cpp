@@ -71,10 +71,7 @@ int32_t AllowanceAtHome(const Account& account, BuildingID kind) {
 
 /// An area takes ornaments and one power plant, once its gloomfiends are gone.
 int32_t AllowanceOnArea(const Account& account, BuildingID kind, int area) {
-    const auto& campaigns = Rules().published.campaigns;
-    if (area < 1 || area > std::ssize(campaigns) ||
-        campaigns[area - 1]->commandcenterLevel > account.commandCenterLevel() ||
-        std::ranges::count(account.fiends, area, &Fiend::area))
+    if (!IsOpenTo(account, area) || std::ranges::count(account.fiends, area, &Fiend::area))
         return refused;
     const auto isAlike = [&](const Structure& it) { return it.area == area && it.kind == kind; };
     if (kind == BuildingID::powerplant && std::ranges::none_of(account.campaignBuildings, isAlike))
@@ -171,7 +168,7 @@ void ConsumeObstacleResource(Context& context, const Request::ConsumeObstacleRes
 
 Answer::CampaignRemove CampaignRemove(Context& context, const Request::CampaignRemove& request) {
     Structure* obstacle = FindById(context.me().campaignBuildings, request.databaseID);
-    if (!obstacle || !IsObstacle(obstacle->kind) || obstacle->doneAt)
+    if (!obstacle || !IsObstacle(obstacle->kind) || obstacle->doneAt || !IsOpenTo(context.me(), obstacle->area))
         return {refused};
     if (!context.me().Pay(Rules().buildings(obstacle->kind, 1).price()))
         return {noResources};

@@ -14,8 +14,10 @@ void PVEEnemyKilled(Context& context, const Request::PVEEnemyKilled& request) {
         context.session.skirmish->reportedGold += std::max(request.gold, 0);
 }
 
+/// The start record is only read to see that it is sound, here and in a defence.
 Answer::PVEAttackStart PVEAttackStart(Context& context, const Request::PVEAttackStart& request) {
-    if (request.campaignNumber < 0 || request.campaignNumber >= std::ssize(Rules().published.campaigns))
+    std::ignore = request.opponent.Decode();
+    if (!IsOpenTo(context.me(), int64_t{request.campaignNumber} + 1))
         return {};
     context.session.skirmish.emplace();
     return {true, true};
@@ -35,7 +37,7 @@ void PVEAttackFrame(Context& context, const Request::PVEAttackFrame& request) {
 void PVEGloomfiendKilled(Context& context, const Request::PVEGloomfiendKilled& request) {
     Account& me = context.me();
     const Fiend* fiend = FindById(me.fiends, request.gloomfiendID);
-    if (!fiend || !context.session.skirmish)
+    if (!fiend || !context.session.skirmish || fiend->area != me.contestedArea() || !IsOpenTo(me, fiend->area))
         return;
     for (const auto& row : Rules().published.serverGloomFiends)
         if (row->global_id == fiend->kind && row->level == fiend->area)
@@ -53,7 +55,8 @@ Answer::PVEAttackEnd PVEAttackEnd(Context& context, const Request::PVEAttackEnd&
     return {EndSkirmish(context.session).deployed, request.frame};
 }
 
-Answer::PVEDefenseBattleStart PVEDefenseBattleStart(Context& context, const Request::PVEDefenseBattleStart&) {
+Answer::PVEDefenseBattleStart PVEDefenseBattleStart(Context& context, const Request::PVEDefenseBattleStart& request) {
+    std::ignore = request.opponent.Decode();
     context.session.skirmish.emplace();
     return {true};
 }

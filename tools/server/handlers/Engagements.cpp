@@ -51,6 +51,7 @@ void FileReport(Context& context, Data::BattleReport raid, const RaidOutcome& ou
 } // namespace
 
 std::shared_ptr<Data::OpponentData> OfferEngagement(Context& context, const Account& defender, Data::BattleType type) {
+    AbandonEngagement(context);
     const Account visited = Visit(defender, context.now);
     const auto player = PublicRecord(visited, type, context.now);
 
@@ -86,6 +87,11 @@ RaidOutcome EndEngagement(Context& context, std::optional<int> lastFrame) {
         Plunder(defender, fought, context.now);
     FileReport(context, std::move(engagement->raid), outcome);
     return outcome;
+}
+
+void AbandonEngagement(Context& context) {
+    if (context.world.accounts.Find(context.session.accountID))
+        EndEngagement(context, std::nullopt);
 }
 
 } // namespace Velmor::Tarrowind::Server

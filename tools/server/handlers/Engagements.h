@@ -10,5 +10,7 @@ std::shared_ptr<Data::OpponentData> OfferEngagement(Context& context, const Acco
 /// Fights the session's battle again up to `lastFrame`, or for as long as it can go on, and applies the result. The
 /// attacker's loot is not part of that, since the client reports it as it is taken. Zeros when no battle has begun.
 RaidOutcome EndEngagement(Context& context, std::optional<int> lastFrame);
+/// A battle that the player walks away from is fought out with the troops already deployed, and counts.
+void AbandonEngagement(Context& context);
 
 } // namespace Velmor::Tarrowind::Server

@@ -84,6 +84,7 @@ Answer::CancelWar CancelWar(Context& context, const Request::CancelWar&) {
 }
 
 Answer::WarAttack WarAttack(Context& context, const Request::WarAttack& request) {
+    AbandonEngagement(context); // First, since it may use up the last attack.
     const Account& me = context.me();
     const War* war = context.world.WarOf(me);
     const Account* defender = context.world.accounts.Find(request.databaseID);

@@ -1,6 +1,7 @@
 #include "server/rules/Rulebook.h"
 
 #include "data/RecordFields.h"
+#include "server/model/Account.h"
 #include "server/rules/Table.h"
 #include "server/rules/TableText.h"
 
@@ -80,6 +81,12 @@ Resources Rulebook::WaveLoot(int commandCenterLevel) const {
 const Rulebook& Rules() {
     static const Rulebook book = ReadRulebook();
     return book;
+}
+
+bool IsOpenTo(const Account& account, int64_t area) {
+    return std::ranges::any_of(Rules().published.campaigns, [&](const auto& campaign) {
+        return campaign->id == area && campaign->commandcenterLevel <= account.commandCenterLevel();
+    });
 }
 
 Resource ProductOf(Data::BuildingID kind) {

@@ -8,6 +8,8 @@
 
 namespace Velmor::Tarrowind::Server {
 
+struct Account;
+
 /// One level of one kind: the row that the client is told, and the record of a specimen with its combat values.
 template <class TableRow, class Record>
 struct Rule {
@@ -55,6 +57,9 @@ struct Rulebook {
 };
 
 const Rulebook& Rules();
+
+/// Whether there is a campaign area with that id, and the account's command center has unlocked it.
+bool IsOpenTo(const Account& account, int64_t area);
 
 /// What a kind produces, or null.
 Resource ProductOf(Data::BuildingID kind);

@@ -80,12 +80,9 @@ void ShareDestruction(const Data::List<Data::Building>& buildings, Data::BattleT
 
 /// The client counts a kill as a share of all the gloomfiends that it knows, so it learns of one area's at a time.
 void AddCampaigns(Data::Player& player, const Account& account) {
-    const auto isOpen = [level = account.commandCenterLevel()](int area) {
-        return Rules().published.campaigns.at(area - 1)->commandcenterLevel <= level;
-    };
     const auto owner = static_cast<int32_t>(account.id);
     for (const Structure& building : account.campaignBuildings) {
-        if (!isOpen(building.area) ||
+        if (!IsOpenTo(account, building.area) ||
             (building.kind == BuildingID::gloomfiendhouse && building.area != account.contestedArea()))
             continue;
         const Data::Building& specimen = building.rule().specimen;
@@ -103,7 +100,7 @@ void AddCampaigns(Data::Player& player, const Account& account) {
                                    .construction_time = building.doneAt.value_or(DateTime())}));
     }
     for (const Fiend& fiend : account.fiends) {
-        if (!isOpen(fiend.area) || fiend.area != account.contestedArea())
+        if (!IsOpenTo(account, fiend.area) || fiend.area != account.contestedArea())
             continue;
         player.campaignGloomfiends.push_back(std::make_shared<Data::CampaignGloomfiend>(
             Data::CampaignGloomfiend{.id = static_cast<int32_t>(fiend.id),
