@@ -1,0 +1,92 @@
+#include "game/story/tutorial/LaterTutorials.h"
+
+#include "engine/scene/Fields.h"
+#include "game/screens/home/UI_CampaignMissions.h"
+#include "game/screens/home/UI_Main.h"
+#include "game/screens/settings/UI_Settings.h"
+#include "game/screens/store/UI_Build.h"
+
+namespace Velmor::Tarrowind {
+
+REGISTER_COMPONENT(LaterTutorials);
+
+namespace {
+
+constexpr float secondsBetweenTries = 10;
+constexpr float secondsOfStoreArrow = 5;
+constexpr float secondsAfterStorages = 10;
+constexpr float secondsAfterBarracks = 2;
+
+bool IsBaseInView() {
+    return UI_Main::instanse()->isActive() && !UI_Build::instanse()->isActive() &&
+           !UI_CampaignMissions::instance->isActive() && !UI_Settings::instanse()->isActive();
+}
+
+} // namespace
+
+void LaterTutorials::Describe(Fields& fields) {
+    fields.Add(FIELDS(_storeNotification));
+}
+
+void LaterTutorials::OnCreate() {
+    tutorial().BuildStorageComplete.Subscribe(this, &LaterTutorials::BuildStorageComplete);
+    tutorial().UpgradeBarracksComplete.Subscribe(this, &LaterTutorials::UpgradeBarracksComplete);
+}
+
+void LaterTutorials::ContinueLaterTutorials(float delay) {
+    Run(Dispatch(delay));
+}
+
+Routine LaterTutorials::Dispatch(float delay) {
+    co_await Seconds(delay);
+    while (_dispatching || !IsBaseInView())
+        co_await Seconds(secondsBetweenTries);
+
+    _dispatching = true;
+    const int storages = Settings::GetInt(Progress::buildStorages);
+    const int barracks = Settings::GetInt(Progress::upgradeBarracks);
+    if (storages < Progress::fulfilled)
+        co_await StartBuildStorages();
+    else if (storages == Progress::fulfilled && barracks == Progress::unasked)
+        co_await StartUpgradeBarracks();
+    else if (barracks == Progress::fulfilled && !Progress::IsDone(Progress::improveBase))
+        co_await ImproveBase();
+    _dispatching = false;
+}
+
+Routine LaterTutorials::StartBuildStorages() {
+    if (Settings::GetInt(Progress::buildStorages) == Progress::unasked) {
+        co_await Say(Hero, "Build a Mine to produce Gold!");
+        co_await Say(Builder, "Build Battery & Vault to store Resources");
+        Settings::SetInt(Progress::buildStorages, Progress::asked);
+        hud().StoreArrow->SetActive(true);
+        After(secondsOfStoreArrow, [this] { hud().StoreArrow->SetActive(false); });
+    }
+    _storeNotification->SetActive(true);
+}
+
+void LaterTutorials::BuildStorageComplete() {
+    Settings::SetInt(Progress::buildStorages, Progress::fulfilled);
+    _storeNotification->SetActive(false);
+    ContinueLaterTutorials(secondsAfterStorages);
+}
+
+Routine LaterTutorials::StartUpgradeBarracks() {
+    co_await Say(Hero, "Upgrade the Barracks to unlock the scout!");
+    ShowArrow();
+    Settings::SetInt(Progress::upgradeBarracks, Progress::asked);
+}
+
+void LaterTutorials::UpgradeBarracksComplete() {
+    Settings::SetInt(Progress::upgradeBarracks, Progress::fulfilled);
+    ContinueLaterTutorials(secondsAfterBarracks);
+}
+
+Routine LaterTutorials::ImproveBase() {
+    co_await Say(Hero, "Lets keep improving our base, Upgrade Command Center by Completing Requirments!");
+    Progress::MarkDone(Progress::improveBase);
+    co_await Say(Hero, "Remember The earth needs us! we will have to cleanse this creeping purple Gloomrot and reclaim "
+                       "the land");
+}
+
+} // namespace Velmor::Tarrowind

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/story/tutorial/Lesson.h"
+
+namespace Velmor::Tarrowind {
+
+/// The errands that follow the first raid: build the storages, upgrade the barracks, improve the base.
+class LaterTutorials final : public Lesson {
+public:
+    /// Gives the next errand after `delay` seconds, or as soon afterwards as the player is looking at the base.
+    void ContinueLaterTutorials(float delay);
+
+    void Describe(Fields& fields) override;
+
+private:
+    void OnCreate() override;
+
+    Routine Dispatch(float delay);
+    Routine StartBuildStorages();
+    Routine StartUpgradeBarracks();
+    Routine ImproveBase();
+    void BuildStorageComplete();
+    void UpgradeBarracksComplete();
+
+    Ref<Object> _storeNotification;
+
+    bool _dispatching = false;
+};
+
+} // namespace Velmor::Tarrowind

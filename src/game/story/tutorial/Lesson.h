@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/story/tutorial/Progress.h"
+#include "game/story/tutorial/TutorialDialogue.h"
+#include "game/story/tutorial/TutorialHud.h"
+
+namespace Velmor::Tarrowind {
+
+class CameraController;
+
+/// A part of the tutorial. All of them share one object with the dialogue and the hud.
+class Lesson : public Component {
+protected:
+    using enum Speaker;
+
+    Routine Say(Speaker speaker, std::string line);
+    /// For lines whose presses are counted along with calls from elsewhere.
+    void Say(Speaker speaker, std::string line, std::function<void()> handler);
+    /// Ends when the event is next raised.
+    Routine Raised(Event<>& event);
+
+    TutorialHud& hud() const;
+    static CameraController& camera();
+    static void LookHome();
+
+    /// Hides the base's buildings of these kinds while a timeline shows their stand-ins, or shows them again.
+    static void ShowBuildings(std::initializer_list<Data::BuildingID> kinds, bool shown);
+    /// Has the camp under construction, or the finished barracks, put an arrow over itself.
+    void ShowArrow();
+    /// Keeps that arrow up until `done`, since selecting any building takes it down.
+    Routine PointAtBuildingUntil(std::function<bool()> done);
+    static void DropSelection();
+};
+
+} // namespace Velmor::Tarrowind

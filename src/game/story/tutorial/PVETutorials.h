@@ -1,0 +1,43 @@
+#pragma once
+
+#include "game/story/tutorial/Lesson.h"
+
+namespace Velmor::Tarrowind {
+
+/// The first attack on a campaign area, at command center level 2, and the first defence, at level 3.
+class PVETutorials final : public Lesson {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void OnCreate() override;
+
+    Routine CheckTutorial();
+    Routine PVEAttackStart();
+    /// Counts the presses of its own lines and the calls of the attack screen alike.
+    void PVEAttack();
+    Routine ccl2SylvaDialogues();
+
+    Routine CCLvl3TutorialStartWithDelay();
+    Routine PVEDefenceStart();
+    /// Counts like `PVEAttack`.
+    void PVEDefence();
+
+    /// Plays a timeline with the camera taken from the player, and leaves the view where that ends.
+    static Routine Stage(Ref<Object> timeline);
+    static void CloseAllPanels();
+
+    Ref<Object> _pveAttackTimeline;
+    Ref<Object> _pveTimeline;
+    /// The figures of the two timelines, which stay while they are talked about.
+    Ref<Object> _pveAttackCast;
+    Ref<Object> _pveDefenceCast;
+    Ref<Object> _AttackFinger;
+    Ref<Object> _DefenceButtonFinger;
+
+    int _pveattacksteps = 0;
+    int _pvedefencesteps = 0;
+    bool _alertedOnce = false;
+};
+
+} // namespace Velmor::Tarrowind

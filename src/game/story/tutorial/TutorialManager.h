@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/scene/Template.h"
+#include "game/story/tutorial/Lesson.h"
+
+namespace Velmor::Tarrowind {
+
+/// Leads a new player through the first steps, one lesson after another, from the first that the settings do not mark
+/// as done. The screens reach it through `tutorial()`.
+class TutorialManager final : public Lesson {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    struct Step {
+        std::function<bool()> isDue;
+        std::function<Routine()> play;
+        /// Seconds until the next step.
+        float rest;
+    };
+
+    void OnCreate() override;
+
+    void StartTutorial();
+    Routine ContinueTutorial(float delay);
+    std::vector<Step> Chain() const;
+    void TutorialComplete();
+
+    Template _ArrowPrefab;
+};
+
+} // namespace Velmor::Tarrowind

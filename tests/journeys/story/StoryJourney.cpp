@@ -1,0 +1,103 @@
+#include "journeys/story/StoryJourney.h"
+
+#include "engine/graphics/Display.h"
+#include "engine/ui/Widget.h"
+#include "game/common/Tutorial.h"
+
+#include <fmt/format.h>
+
+namespace Testing {
+
+namespace {
+
+/// How far beyond an arrow's tip a player taps, in pixels.
+constexpr Vec2 belowTip{0, 36};
+/// A scene without prompts gets a picture this often.
+constexpr auto pictureInterval = 2500ms;
+constexpr auto glance = 250ms;
+
+} // namespace
+
+void StoryJourney::Snap() {
+    if (!_album.empty())
+        Look(fmt::format("story/{}-{:03}", _album, ++_pictures));
+}
+
+void StoryJourney::FollowUntil(const std::function<bool()>& goal, Driver::Span limit) {
+    Driver::Span idle{};
+    for (Driver::Span spent{}; !goal(); spent += glance) {
+        if (spent > limit) {
+            game.Screenshot("story/stuck");
+            throw std::runtime_error("The tutorial got stuck after: " + (lines.empty() ? "" : lines.back()));
+        }
+        idle = FollowPrompt() ? 0s : idle + glance;
+        if (idle >= pictureInterval && CameraController::instanse() && !camera().enabled()) {
+            idle = 0s;
+            Snap();
+        }
+        game.RunFor(glance);
+    }
+}
+
+void StoryJourney::FollowUntilDone(const char* key, Driver::Span limit) {
+    FollowUntil([key] { return Settings::GetInt(key) != 0; }, limit);
+}
+
+void StoryJourney::FollowUntilShown(std::string_view path) {
+    FollowUntil([&] { return game.Shown(path); });
+}
+
+void StoryJourney::FollowUntilSaid(std::string_view words) {
+    FollowUntil([&] { return line().find(words) != std::string::npos; });
+}
+
+void StoryJourney::LeaveBattle(const std::string& screen) {
+    game.WaitFor(screen + "/Home", 400s);
+    game.RunFor(2s);
+    if (game.Shown("TestAd"))
+        game.Tap("TestAd/Close");
+    Snap();
+    game.Tap(screen + "/Home");
+}
+
+bool StoryJourney::FollowPrompt() {
+    if (const std::string said = line(); !said.empty()) {
+        lines.push_back(said);
+        Snap();
+        game.Tap("Speaker/Confirm");
+    } else if (game.Shown("Naming")) {
+        game.Fill("Naming/Input", "Mira");
+        Snap();
+        game.Tap("Naming/Confirm");
+    } else if (game.Shown("Battle/Home")) {
+        LeaveBattle("Battle");
+    } else if (PointedAt()) {
+        // The panel that it points into may still be arriving.
+        game.RunFor(500ms);
+        Snap();
+        if (const auto pixel = PointedAt())
+            game.TapAt(*pixel);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+std::optional<Vec2> StoryJourney::PointedAt() const {
+    const auto box = [this](std::string_view path) { return game.Find(path)->Get<Widget>()->screenRect(); };
+    for (const char* finger : {"Prompts/Fingertip", "Guide/SelectFinger", "Guide/PlaceFinger"})
+        if (game.Shown(finger))
+            return box(finger).center();
+    for (const char* arrow : {"Prompts/Arrow", "Buildings/Arrow"})
+        if (game.Shown(arrow))
+            return Vec2(box(arrow).center().x, box(arrow).max.y) + belowTip;
+
+    const Ref<Object> arrow = tutorial().BuildingArrow;
+    if (arrow && arrow->active() && game.Shown("Main/Display")) {
+        EXPECT_TRUE(Rect({0, 0}, Display::size()).Contains(OnScreen(arrow->worldPosition() + Vec2(0, 1))));
+        return OnScreen(arrow->parent()->Get<Building>()->center());
+    }
+    return std::nullopt;
+}
+
+} // namespace Testing

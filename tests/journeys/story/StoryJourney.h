@@ -1,0 +1,39 @@
+#pragma once
+
+#include "journeys/home/HomeJourney.h"
+
+namespace Testing {
+
+/// Plays as a newcomer who knows no screen by name: reads each line, and taps the pixel that a pointer points at.
+class StoryJourney : public HomeJourney {
+protected:
+    /// What the speakers have said so far.
+    std::vector<std::string> lines;
+
+    /// Saves a picture before every tap from now on, as story/<album>-<number>.
+    void KeepAlbum(std::string album) {
+        _album = std::move(album);
+        _pictures = 0;
+    }
+    /// Adds what is on the screen to the album, if one is kept.
+    void Snap();
+
+    /// Follows the prompts, and waits where there is none.
+    void FollowUntil(const std::function<bool()>& goal, Driver::Span limit = 300s);
+    void FollowUntilDone(const char* key, Driver::Span limit = 300s);
+    void FollowUntilShown(std::string_view path);
+    void FollowUntilSaid(std::string_view words);
+    /// Sits the battle out, and any advertisement after it.
+    void LeaveBattle(const std::string& screen);
+
+    std::string line() const { return game.Shown("Speaker") ? game.Text("Speaker/Message") : ""; }
+
+private:
+    bool FollowPrompt();
+    std::optional<Vec2> PointedAt() const;
+
+    std::string _album;
+    int _pictures = 0;
+};
+
+} // namespace Testing
