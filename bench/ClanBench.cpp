@@ -1,6 +1,7 @@
 #include "data/Rules.h"
 #include "data/Text.h"
 #include "engine/Runtime.h"
+#include "engine/graphics/DrawList.h"
 #include "game/common/Player.h"
 #include "game/screens/social/UI_Clan.h"
 #include "journeys/harness/Playground.h"
