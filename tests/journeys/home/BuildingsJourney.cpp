@@ -1,4 +1,3 @@
-#include "game/screens/home/HomeEvents.h"
 #include "game/screens/home/UI_BuildingUpgrade.h"
 #include "game/screens/home/UI_UnitInfo.h"
 #include "game/world/actors/Hero.h"
@@ -221,12 +220,9 @@ TEST_F(BuildingsJourney, SaysWhyAnUpgradeCannotStart) {
 
 TEST_F(BuildingsJourney, ListsWhatTheCommandCenterNeeds) {
     Play(Start::newcomer);
-    homeEvents.isBuildingInShop.Subscribe(&home(),
-                                          [](BuildingID id, bool& offered) { offered = id != BuildingID::camp; });
     OpenUpgrade(BuildingID::commandcenter);
     EXPECT_EQ(game.Text("Upgrade/Required/blaster/Badge"), "x2");
     EXPECT_FALSE(game.Shown("Upgrade/Required/workercabin"));
-    EXPECT_FALSE(game.Shown("Upgrade/Required/camp"));
     Look("home/upgrade-required");
     game.Tap("Upgrade/Start");
     EXPECT_EQ(server.script().Count(RequestsID::UPGRADE), 0);

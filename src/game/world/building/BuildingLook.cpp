@@ -16,6 +16,8 @@ REGISTER_COMPONENT(BuildingLook);
 
 namespace {
 
+/// A building hides most of its red base, so it blushes too.
+constexpr Color refusedTint{1, 0.4f, 0.35f, 0.85f};
 constexpr float pulseScale = 1.1f;
 constexpr float pulseSeconds = 0.1f;
 constexpr float breathScale = 1.06f;
@@ -120,14 +122,21 @@ void BuildingLook::ShowBaseArea(bool canPlace) {
     ShowMark(_baseArea, "Marking", canPlace ? AssetsBank::greenBase(_width) : AssetsBank::redBase(_width));
     if (_baseArea)
         _baseArea->layer = DrawLayer::flying;
+    Tint(canPlace ? Colors::white : refusedTint);
     ShowIfPresent(_grassPatch, false);
     SortInto(true);
 }
 
 void BuildingLook::HideBaseArea() {
     ShowMark(_baseArea, "Marking", nullptr);
+    Tint(Colors::white);
     ShowIfPresent(_grassPatch, true);
     SortInto(false);
+}
+
+void BuildingLook::Tint(Color color) {
+    for (const Ref<Animator>& animator : _animators)
+        animator->object().Get<SpriteRenderer>()->color = color;
 }
 
 bool BuildingLook::baseAreaShown() const {

@@ -62,6 +62,7 @@ private:
 
     Routine LookAround();
     void SortInto(bool lifted);
+    void Tint(Color color);
     /// Shows the sprite on a mark made from this template of buildings/marks, or hides the mark if it is null.
     void ShowMark(Ref<SpriteRenderer>& mark, std::string_view kind, const Sprite* sprite);
     /// The one of its width.
