@@ -1,5 +1,5 @@
 #include "engine/graphics/Bitmap.h"
-#include "engine/graphics/DrawList.h"
+#include "engine/graphics/DrawCalls.h"
 #include "game/common/Player.h"
 #include "game/world/camera/CameraController.h"
 #include "game/world/grid/BuildGrid.h"
@@ -32,16 +32,19 @@ struct CrowdedHome : Testing::Playground {
     }
 };
 
-/// A frame's updates and its triangles. The server is left out, and so no sync is answered.
+/// A frame's updates and its draw calls. The server is left out, and so no sync is answered.
 void HomeFrame(benchmark::State& state) {
     CrowdedHome home;
     Runtime& runtime = Runtime::current();
+    DrawCalls merger;
+    size_t calls = 0;
     for (auto _ : state) {
         home.game.clock().Advance(Testing::Driver::frameLength);
         runtime.Frame();
-        benchmark::DoNotOptimize(runtime.Compose().vertices().data());
+        const DrawList& list = runtime.Compose();
+        calls = merger.Merge(list, list.clip().size()).size();
     }
-    state.counters["batches"] = static_cast<double>(runtime.Compose().batches().size());
+    state.counters["calls"] = static_cast<double>(calls);
 }
 BENCHMARK(HomeFrame)->Unit(benchmark::kMillisecond);
 
@@ -55,7 +58,8 @@ void HomeSync(benchmark::State& state) {
         player.lastUpdateSent = Time::Now();
         player.ReceivedPaket(packet);
     }
-    state.counters["buildings"] = static_cast<double>(player.data->buildings.size() + player.data->campaignBuildings.size());
+    state.counters["buildings"] =
+        static_cast<double>(player.data->buildings.size() + player.data->campaignBuildings.size());
 }
 BENCHMARK(HomeSync)->Unit(benchmark::kMillisecond);
 
@@ -66,7 +70,12 @@ void HomePicture(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(Runtime::current().Capture().pixels.data());
 }
-BENCHMARK(HomePicture)->ArgName("forest")->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(HomePicture)
+    ->ArgName("forest")
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 } // namespace
 } // namespace Velmor::Tarrowind

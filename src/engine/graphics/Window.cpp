@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 
@@ -19,6 +20,13 @@ constexpr size_t textureBudget = 128 << 20;
     throw std::runtime_error("Cannot open a window: " + std::string(reason));
 }
 
+/// Software OpenGL allocates and frees megabytes in every frame. Were they handed back to the system each time,
+/// faulting them in again would take several times as long as the drawing.
+void KeepFreedMemory() {
+    mallopt(M_TRIM_THRESHOLD, 128 << 20);
+    mallopt(M_MMAP_THRESHOLD, 16 << 20);
+}
+
 SDL_BlendMode PremultipliedBlending() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
@@ -27,6 +35,7 @@ SDL_BlendMode PremultipliedBlending() {
 } // namespace
 
 Window::Video::Video(bool offScreen) {
+    KeepFreedMemory();
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -133,13 +142,8 @@ void Window::Render(const DrawList& list) {
     SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
     SDL_RenderClear(renderer);
 
-    const auto batches = list.batches();
-    for (size_t i = 0; i < batches.size(); ++i) {
-        const DrawList::Batch& batch = batches[i];
-        const bool last = i + 1 == batches.size();
-        const size_t vertexEnd = last ? list.vertices().size() : batches[i + 1].firstVertex;
-        const size_t indexEnd = last ? list.indices().size() : batches[i + 1].firstIndex;
-
+    for (const DrawCalls::Call& call : _calls.Merge(list, size())) {
+        const DrawList::Batch& batch = *call.batch;
         SDL_Texture* texture = batch.texture ? Uploaded(batch) : nullptr;
         if (batch.texture && !texture)
             continue;
@@ -149,11 +153,10 @@ void Window::Render(const DrawList& list) {
         SDL_RenderSetClipRect(renderer, &clip);
 
         constexpr int stride = sizeof(DrawList::Vertex);
-        const DrawList::Vertex& first = list.vertices()[batch.firstVertex];
+        const DrawList::Vertex& first = call.vertices.front();
         SDL_RenderGeometryRaw(renderer, texture, &first.position.x, stride,
                               reinterpret_cast<const SDL_Color*>(first.color.data()), stride, &first.uv.x, stride,
-                              static_cast<int>(vertexEnd - batch.firstVertex), &list.indices()[batch.firstIndex],
-                              static_cast<int>(indexEnd - batch.firstIndex), sizeof(int));
+                              static_cast<int>(call.vertices.size()), nullptr, 0, 0);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/graphics/Bitmap.h"
-#include "engine/graphics/DrawList.h"
+#include "engine/graphics/DrawCalls.h"
 
 #include <unordered_map>
 
@@ -57,6 +57,7 @@ private:
     Owned<SDL_Window> _window;
     Owned<SDL_Renderer> _renderer;
     std::unordered_map<const Texture*, Upload> _uploads;
+    DrawCalls _calls;
     uint64_t _frame = 0;
 };
 

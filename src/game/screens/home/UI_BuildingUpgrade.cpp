@@ -25,6 +25,8 @@ REGISTER_COMPONENT(UI_BuildingUpgrade);
 
 namespace {
 
+constexpr Color ink = Color::FromRgb(0x4A2C17);
+constexpr Color redInk = Color::FromRgb(0xC8372D);
 constexpr float pulseScale = 1.1f;
 constexpr float pulseSeconds = 0.5f;
 
@@ -81,7 +83,7 @@ void UI_BuildingUpgrade::ShowDetails(const Data::Building& record) {
     for (ResourceKind resource : Data::valuesOf<ResourceKind>) {
         Text& label = *_prices.at(static_cast<size_t>(resource));
         label.SetText(std::to_string(price[resource]));
-        TintPrice(label, Player::instanse()->resources()[resource] >= price[resource]);
+        label.SetColor(Player::instanse()->resources()[resource] >= price[resource] ? ink : redInk);
     }
 }
 
