@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "engine/core/Random.h"
 #include "game/common/Player.h"
+#include "journeys/harness/FaultyLine.h"
 #include "net/Client.h"
 #include "platform/Host.h"
 #include "server/LocalServer.h"
@@ -35,7 +36,7 @@ Game::~Game() = default;
 void Game::Launch(int firstScene) {
     Quit();
     _app = std::make_unique<App>(App::Options{.profile = profile(),
-                                              .server = Net::Settings{.port = _server.port()},
+                                              .server = Net::Settings{.port = _line ? _line->port() : _server.port()},
                                               .firstScene = firstScene,
                                               .headless = true,
                                               .clock = _sharedClock});
@@ -83,7 +84,7 @@ Platform::HeadlessDesktop& Game::desktop() const {
 void Game::BeforeFrame() {
     AwaitSockets([this] {
         _server.Poll();
-        return SocketsAreSettled();
+        return _line ? _line->Carry() : SocketsAreSettled();
     });
 }
 

@@ -16,6 +16,8 @@ class LocalServer;
 
 namespace Testing {
 
+class FaultyLine;
+
 /// The whole game, headless, in a profile of its own. Before each frame the server handles all that the game has sent
 /// and the game receives all that the server has: so an answer always comes in the frame after its request.
 class Game final : public Driver {
@@ -39,6 +41,8 @@ public:
 
     /// Has the next connection go to another port than the server's.
     void ConnectTo(uint16_t port);
+    /// Has every later launch reach the server over this line.
+    void DialThrough(std::shared_ptr<FaultyLine> line) { _line = std::move(line); }
     void Resize(Engine::Vec2i size) { Engine::Runtime::current().Resize(size); }
 
     const std::filesystem::path& profile() const { return _profile.path(); }
@@ -51,6 +55,7 @@ private:
 
     std::shared_ptr<Engine::Clock> _sharedClock;
     Velmor::Tarrowind::Server::LocalServer& _server;
+    std::shared_ptr<FaultyLine> _line;
     TempFolder _profile;
     std::unique_ptr<Velmor::Tarrowind::App> _app;
 };
