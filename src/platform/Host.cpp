@@ -22,7 +22,9 @@ namespace {
 Host* current = nullptr;
 
 std::string KeptDeviceId(const std::filesystem::path& file) {
-    if (std::string id = Files::FirstLine(file); !id.empty())
+    // A file that cannot be read throws: a new id in its place would lose the player their account.
+    const std::string kept = Files::Read(file).value_or("");
+    if (std::string id = kept.substr(0, kept.find('\n')); !id.empty())
         return id;
     std::random_device random;
     std::string id = fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
@@ -49,8 +51,10 @@ std::unique_ptr<Host> Host::OnDesktop(const std::optional<std::filesystem::path>
 
 std::unique_ptr<Host> Host::Headless(const std::filesystem::path& profileFolder) {
     const Profile profile = Profile::In(profileFolder);
-    return std::unique_ptr<Host>(
-        new Host(profile, nullptr, std::make_unique<HeadlessDesktop>(), SealedFileOf(profile)));
+    std::unique_ptr<Host> host(new Host(profile, nullptr, std::make_unique<HeadlessDesktop>(), SealedFileOf(profile)));
+    // Nobody is there to fill in the form.
+    host->standIns().consent.script.granted = true;
+    return host;
 }
 
 Host& Host::Current() {

@@ -22,7 +22,7 @@ struct Probe : Component {
     Ref<Probe> other;
     std::vector<Ref<Object>> _items;
     Event<> onPoke;
-    std::function<void()> onUpdate;
+    std::function<void()> onUpdate, onDestroy;
 
     void Describe(Fields& fields) override {
         fields.Add(FIELDS(number, color, _items, onPoke));
@@ -35,7 +35,11 @@ struct Probe : Component {
     void OnEnable() override { Note("enable"); }
     void Start() override { Note("start"); }
     void OnDisable() override { Note("disable"); }
-    void OnDestroy() override { Note("destroy"); }
+    void OnDestroy() override {
+        Note("destroy");
+        if (onDestroy)
+            onDestroy();
+    }
     void Update() override {
         Note("update");
         if (onUpdate)
@@ -92,6 +96,24 @@ TEST_F(SceneTest, DestroyingDuringTheWalkIsSafeAndAFaultCostsOneError) {
     EXPECT_EQ(TakeCalls(), "a.update b.disable b.destroy d.create d.enable a.disable a.destroy c.update d.start");
     EXPECT_EQ(Log::TakeErrors("destroyed Probe"), 1);
     EXPECT_EQ(root->children().size(), 1u);
+}
+
+TEST_F(SceneTest, WhatIsHandedToADyingObjectEndsWithIt) {
+    const auto parent = Make(R"(<Probe name="parent"/>)");
+    const auto late = Make(R"(<Probe name="late"/>)");
+    parent->Get<Probe>()->onDestroy = [&] { late->SetParent(parent); };
+    TakeCalls();
+    Destroy(parent);
+    EXPECT_EQ(TakeCalls(), "parent.disable parent.destroy late.disable late.destroy");
+    EXPECT_FALSE(late);
+}
+
+TEST_F(SceneTest, WhatALeavingSceneMakesDoesNotReachTheNext) {
+    Write("scenes/First.xml", "<Scene/>");
+    Make("<Probe/>")->Get<Probe>()->onDestroy = [] { Object::Create("debris"); };
+    Scenes::Load("First");
+    game.Step();
+    EXPECT_FALSE(game.Shown("debris"));
 }
 
 TEST_F(SceneTest, AHeldLoadWaitsAndThenTakesEffectAtTheEndOfAFrame) {

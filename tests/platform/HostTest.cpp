@@ -83,6 +83,13 @@ TEST_F(HostTest, EveryUnreadableSettingsFileIsSetAside) {
     EXPECT_EQ(Testing::Log::Count("settings cannot be read"), 3);
 }
 
+TEST(DeviceId, ThatCannotBeReadIsNotReplaced) {
+    const Testing::TempFolder folder;
+    create_symlink("device-id", folder.path() / "device-id");
+    EXPECT_THROW(Host::Headless(folder.path()), std::system_error);
+    EXPECT_TRUE(is_symlink(folder.path() / "device-id"));
+}
+
 TEST_F(HostTest, TheDeviceIdAndSecretsBelongToTheProfileAndNotToItsSettings) {
     const std::string id = Device::UniqueId();
     Credentials::Set("password", "hunter2");

@@ -6,7 +6,7 @@
 
 namespace Velmor::Tarrowind::Samples {
 
-/// Drives the ads sample: a button for each call of the facade, and a list that picks the full-screen ads' placement.
+/// Drives the ads sample: a button for each ad and prompt, and a list that picks the full-screen ads' placement.
 class CV_SampleScript final : public Engine::Component {
 public:
     Ads::Placeholders CurrentPlaceholder = Ads::Placeholders::Default;

@@ -100,6 +100,8 @@ void Object::SetParent(Ref<Object> parent) {
     Object& newParent = parent ? *parent : Stage::current().root();
     if (newParent.IsWithin(*this))
         throw std::logic_error(path() + " cannot be put below itself");
+    if (newParent._dying)
+        return Destroy();
     Object* formerParent = _parent;
     Detach();
     Attach(newParent);

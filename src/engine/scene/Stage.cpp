@@ -36,9 +36,12 @@ void Stage::RunPhase(std::vector<Component*>& components, void (Component::*phas
 }
 
 void Stage::ClearScene() {
-    for (const Ref<Object>& object : _root->Children())
-        if (object && !object->_persistent)
-            object->Destroy();
+    // What a destruction callback makes belongs to the old scene too.
+    const auto passing = [](const Object* object) { return !object->_persistent; };
+    while (std::ranges::any_of(_root->children(), passing))
+        for (const Ref<Object>& object : _root->Children())
+            if (object && passing(object.get()))
+                object->Destroy();
 }
 
 void Stage::ClearAll() {

@@ -26,6 +26,32 @@ struct AdsJourney : AdsTest {
     }
 };
 
+TEST_F(AdsJourney, TheConsentFormHoldsTheLaunchAndComesBackUntilAdsAreAllowed) {
+    const auto launch = [&] {
+        Reset();
+        services().consent.script.granted.reset();
+        Launch();
+    };
+    launch();
+    game.RunFor(12s);
+    Look("consent");
+    EXPECT_EQ(handOvers, 0);
+    game.Tap("Consent/Refuse");
+    game.RunUntil([&] { return handOvers == 1; }, 1s);
+    EXPECT_FALSE(game.Shown("Consent"));
+    EXPECT_THAT(Names("analytics"), IsEmpty());
+
+    launch();
+    game.RunFor(6s);
+    game.Tap("Consent/Allow");
+    game.RunUntil([&] { return handOvers == 1; });
+    EXPECT_TRUE(facade().isRewardedVideoAvailable(Placeholders::Shop));
+
+    launch();
+    game.RunUntil([&] { return handOvers == 1; });
+    EXPECT_TRUE(facade().isRewardedVideoAvailable(Placeholders::Shop));
+}
+
 TEST_F(AdsJourney, TheLaunchAdCoversTheNextSceneUntilItIsClosed) {
     Configure(R"({"OpenAds": {"OpenAd": {"ShowOnLaunch": true}}})");
     Launch();

@@ -20,9 +20,10 @@ TEST_F(SampleJourney, EveryButtonReachesTheFacade) {
     EXPECT_EQ(Scenes::FindComponent<Velmor::Tarrowind::Samples::CV_SampleScript>()->CurrentPlaceholder,
               Placeholders::LevelComplete);
 
-    const std::pair<const char*, const char*> fullScreenAds[] = {{"showInter", "InterAd has been closed"},
-                                                                 {"showRewardedAd", "Rewarded Video Complete"},
-                                                                 {"showRewardedInterestitial", "Rewarded Inter Complete"}};
+    const std::pair<const char*, const char*> fullScreenAds[] = {
+        {"showInter", "InterAd has been closed"},
+        {"showRewardedAd", "Rewarded Video Complete"},
+        {"showRewardedInterestitial", "Rewarded Inter Complete"}};
     for (const auto& [button, line] : fullScreenAds) {
         game.Tap(button);
         game.WaitFor("TestAd/Continue");
@@ -48,6 +49,27 @@ TEST_F(SampleJourney, EveryButtonReachesTheFacade) {
     game.Tap("changeScene");
     game.Tap("Back");
     game.WaitFor("Sample");
+}
+
+TEST_F(SampleJourney, HasAButtonForEveryOtherCallOfTheFacade) {
+    Scenes::Load("SampleSplash");
+    game.WaitFor("Sample");
+    std::map<std::string, std::string> answers;
+    for (const Ref<Object>& button : game.Find("Calls")->Children()) {
+        game.Tap(button);
+        answers[button->name()] = game.Text("Sample/Answer").substr(button->name().size() + 2);
+    }
+    const std::map<std::string, std::string> expected{{"isRewardedVideoAvailable", "true"},
+                                                      {"isOpenAdsPaused", "true"},
+                                                      {"getRemoteLong", "2"},
+                                                      {"getRemoteValuebool", "true"},
+                                                      {"getValueDouble", "3"},
+                                                      {"getValueString", "4"},
+                                                      {"currentActiveSceneName", "SampleSceneForAds"}};
+    EXPECT_THAT(answers, testing::IsSupersetOf(expected));
+    EXPECT_THAT(Names("analytics"),
+                testing::IsSupersetOf({"SampleEvent", "SampleText", "SampleNumber", "LevelStart", "PowerUpUsed"}));
+    EXPECT_EQ(Log::Count("Exception: A failure made up"), 1);
 }
 
 } // namespace
