@@ -80,7 +80,7 @@ TEST_P(WarTour, GoesFromTheSearchToTheReport) {
     EXPECT_EQ(server.script().Count(RequestsID::OPENWAR), views + 1) << "The battle day brings the map up by itself";
     EXPECT_FALSE(game.Shown("WarMap/Layout"));
     const auto attacksLeft = [&] {
-        const auto pips = game.Find("HomeLand/Own")->parent()->FindAll("Attack");
+        const auto pips = game.Find("HomeLand/Own")->GetInParents<Button>()->object().FindAll("Attack");
         return std::ranges::count_if(pips, &Object::active);
     };
     SkipTime(12h);
@@ -133,6 +133,7 @@ protected:
         Enrol(ClanRank::leader, 0);
         Tap("Main/Clan");
         for (const auto& clan : {war->clan1, war->clan2}) {
+            clan->name = Data::EncodeString("Ember Watch");
             clan->war = {.id = war->id, .stage = 2, .start = server.now() - 25h};
             for (int position = 0; position < 20; ++position)
                 clan->members.push_back({.id = 100 + position, .warID = war->id, .warPos = position});

@@ -20,7 +20,7 @@ void ShowFirst(const std::vector<Ref<Object>>& marks, int count) {
 } // namespace
 
 void UI_WarMember::Describe(Fields& fields) {
-    fields.Add(FIELDS(_image, _name, _selectedEffects, _ownFlag, _bestAttack, _bestAttackStars, _attacks));
+    fields.Add(FIELDS(_image, _name, _selectedEffects, _ownMark, _bestAttack, _bestAttackStars, _attacks));
     fields.Action("Select", [this] { selected.Raise(*this); });
 }
 
@@ -30,7 +30,7 @@ void UI_WarMember::Initialize(const Data::ClanMember& member, int attacksDone, s
     _image->SetSprite(AssetsBank::GetBuildingIcon(Data::BuildingID::commandcenter));
     _image->flip = isEnemy;
     _name->SetText(fmt::format("{}. {}", member.warPos + 1, DecodedName(member.name)));
-    _ownFlag->SetActive(member.id == Membership::OfPlayer().accountID);
+    _ownMark->SetActive(member.id == Membership::OfPlayer().accountID);
     ShowFirst(_attacks, Data::clanWarAttacksPerPlayer - attacksDone);
     _bestAttack->SetActive(starsLost.has_value());
     ShowFirst(_bestAttackStars, starsLost.value_or(0));

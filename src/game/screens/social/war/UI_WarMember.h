@@ -23,7 +23,7 @@ private:
     Ref<Text> _name;
     Ref<Object> _selectedEffects;
     /// Marks the player's own base.
-    Ref<Object> _ownFlag;
+    Ref<Object> _ownMark;
     Ref<Object> _bestAttack;
     std::vector<Ref<Object>> _bestAttackStars;
     /// One for each attack that is left.
