@@ -55,6 +55,6 @@ void OpenFullClan(benchmark::State& state) {
     if (playground.game.Count("Members/Member") != Data::clanMaxMembers)
         state.SkipWithError("The members are not shown");
 }
-BENCHMARK(OpenFullClan)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenFullClan)->Iterations(100)->Unit(benchmark::kMillisecond);
 
 } // namespace
