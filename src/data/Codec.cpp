@@ -10,7 +10,6 @@
 #include <array>
 #include <istream>
 #include <ostream>
-#include <ranges>
 
 namespace Velmor::Tarrowind::Data {
 
@@ -26,8 +25,8 @@ using StreamGuard = std::unique_ptr<z_stream, int (*)(z_stream*)>;
 /// The room to start inflating with. A stream ends with its own size, which is believed as far as it is plausible.
 size_t ExpectedSize(std::span<const uint8_t> gzip) {
     size_t claimed = 0;
-    for (const uint8_t byte : gzip | std::views::reverse | std::views::take(sizeof(uint32_t)))
-        claimed = claimed << 8 | byte;
+    for (size_t i = 1; i <= std::min(gzip.size(), sizeof(uint32_t)); ++i)
+        claimed = claimed << 8 | gzip[gzip.size() - i];
     return std::min(claimed, gzip.size() * plausibleRatio);
 }
 
