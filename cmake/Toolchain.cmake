@@ -8,6 +8,9 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 raises these inside std::string and std::optional for correct code.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+else()
+    # Clang 19 raises this inside the std::stable_sort of GCC 12's library.
+    add_compile_options(-Wno-deprecated-declarations)
 endif()
 
 # Every device must compute the same battle, so a multiply and an add are never fused.
