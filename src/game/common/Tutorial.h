@@ -29,7 +29,7 @@ struct Tutorial {
 
     bool TutorialOnGoing = false;
     bool isPvPTutorial = false;
-    /// The camera neither pans nor zooms.
+    /// No drag pans the camera.
     bool stopCameratillTaps = false;
     bool BuildingWalls = false;
     /// The step waits for units to be trained, and a mudclad always can be.

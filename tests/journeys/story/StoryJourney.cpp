@@ -19,7 +19,7 @@ constexpr auto glance = 250ms;
 } // namespace
 
 void StoryJourney::Snap() {
-    if (!_album.empty())
+    if (!_album.empty() && (_wanted == Pictures::all || PointedAt()))
         Look(fmt::format("story/{}-{:03}", _album, ++_pictures));
 }
 

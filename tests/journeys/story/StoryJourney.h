@@ -10,8 +10,11 @@ protected:
     /// What the speakers have said so far.
     std::vector<std::string> lines;
 
-    /// Saves a picture before every tap from now on, as story/<album>-<number>.
-    void KeepAlbum(std::string album) {
+    enum class Pictures { all, pointers };
+
+    /// Saves a picture before each tap from now on, as story/<album>-<number>.
+    void KeepAlbum(std::string album, Pictures wanted = Pictures::all) {
+        _wanted = wanted;
         _album = std::move(album);
         _pictures = 0;
     }
@@ -33,6 +36,7 @@ private:
     std::optional<Vec2> PointedAt() const;
 
     std::string _album;
+    Pictures _wanted = Pictures::all;
     int _pictures = 0;
 };
 

@@ -149,9 +149,12 @@ TEST_P(TutorialOnOtherScreens, HasEveryPointerOnItsTarget) {
     Settings::SetInt(Language::language_key, static_cast<int>(GetParam().language));
     game.Resize(GetParam().size);
     game.WaitUntilLoaded();
-    KeepAlbum(GetParam().name);
+    KeepAlbum(GetParam().name, Pictures::pointers);
     FollowUntilDone(Progress::completed);
     ExpectAFoundedBase();
+    RunErrands();
+    AttackTheFirstArea();
+    DefendTheBase();
 }
 
 INSTANTIATE_TEST_SUITE_P(, TutorialOnOtherScreens,

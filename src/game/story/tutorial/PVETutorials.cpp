@@ -62,7 +62,7 @@ Routine PVETutorials::CheckTutorial() {
     tutorial().DontOpenMissions = true;
     do
         co_await Seconds(secondsBetweenAttackChecks);
-    while (!Tutorial::completed() || !IsBaseFree());
+    while (!Tutorial::completed() || (HasArmy() && !IsBaseFree()));
 
     if (HasArmy()) {
         co_await PVEAttackStart();

@@ -51,7 +51,9 @@ void TutorialCues::ShowArrowIfAsked() {
     Tutorial& steps = tutorial();
     if (!std::exchange(steps.showArrowonBuilding, false))
         return;
-    steps.BuildingArrow = steps.ArrowPrefab.Instantiate(&object(), building().look().top() - building().position());
+    // Over a site, the timer's bar would hide it.
+    const Vec2 tip = building().level() == 0 ? building().center() : building().look().top();
+    steps.BuildingArrow = steps.ArrowPrefab.Instantiate(&object(), tip - building().position());
     steps.BuildingArrow->SetActive(true);
 }
 
