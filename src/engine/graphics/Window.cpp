@@ -14,7 +14,6 @@ namespace Engine {
 namespace {
 
 constexpr Vec2i smallestWindow{640, 400};
-constexpr size_t textureBudget = 128 << 20;
 
 [[noreturn]] void Fail(std::string_view reason) {
     throw std::runtime_error("Cannot open a window: " + std::string(reason));
@@ -94,38 +93,45 @@ float Window::pixelDensity() const {
 }
 
 SDL_Texture* Window::Uploaded(const DrawList::Batch& batch) {
-    Upload& upload = _uploads[batch.texture.get()];
-    upload.source = batch.texture;
-    upload.lastDrawn = _frame;
-    auto& levels = batch.grey ? upload.grey : upload.colored;
-    if (levels.empty()) {
-        // A picture that cannot be read is reported once, and stays invisible.
-        std::vector<Bitmap> bitmaps(batch.texture->levels(), Bitmap(Vec2i(1)));
-        Guard(typeid(Texture), [&] { bitmaps = batch.texture->TakePixels(); });
-        for (Bitmap& bitmap : bitmaps) {
-            if (batch.grey)
-                bitmap = bitmap.Greyed();
-            SDL_Texture* texture = SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_ARGB8888,
-                                                     SDL_TEXTUREACCESS_STATIC, bitmap.size.x, bitmap.size.y);
-            levels.emplace_back(texture, SDL_DestroyTexture);
-            SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(), bitmap.size.x * 4);
-            SDL_SetTextureBlendMode(texture, PremultipliedBlending());
-            upload.bytes += std::span(bitmap.pixels).size_bytes();
-        }
+    const Variant variant{batch.texture.get(), batch.level, batch.grey};
+    if (!_uploads.contains(variant))
+        UploadLevels(batch.texture, batch.grey);
+    Upload& upload = _uploads.at(variant);
+    upload.lastUsed = _frame;
+    upload.drawn = true;
+    return upload.texture.get();
+}
+
+void Window::UploadLevels(const std::shared_ptr<Texture>& source, bool grey) {
+    // A picture that cannot be read is reported once, and stays invisible.
+    std::vector<Bitmap> bitmaps(source->levels(), Bitmap(Vec2i(1)));
+    Guard(typeid(Texture), [&] { bitmaps = source->TakePixels(); });
+    for (int level = 0; level < source->levels(); ++level) {
+        const Variant variant{source.get(), level, grey};
+        if (_uploads.contains(variant))
+            continue;
+        const Bitmap bitmap = grey ? bitmaps[level].Greyed() : std::move(bitmaps[level]);
+        SDL_Texture* texture = SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                                 bitmap.size.x, bitmap.size.y);
+        SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(), bitmap.size.x * 4);
+        SDL_SetTextureBlendMode(texture, PremultipliedBlending());
+        _uploads.emplace(variant,
+                         Upload{source, {texture, SDL_DestroyTexture}, std::span(bitmap.pixels).size_bytes(), _frame});
     }
-    return levels[batch.level].get();
+}
+
+size_t Window::textureBytes() const {
+    size_t total = 0;
+    for (const auto& [variant, upload] : _uploads)
+        total += upload.bytes;
+    return total;
 }
 
 void Window::TrimUploads() {
-    std::erase_if(_uploads, [](const auto& upload) { return upload.second.source.expired(); });
-
-    size_t total = 0;
-    for (const auto& [texture, upload] : _uploads)
-        total += upload.bytes;
-    while (total > textureBudget) {
-        const auto oldest =
-            std::ranges::min_element(_uploads, {}, [](const auto& entry) { return entry.second.lastDrawn; });
-        if (oldest->second.lastDrawn == _frame)
+    const auto worth = [](const auto& entry) { return std::pair(entry.second.lastUsed, entry.second.drawn); };
+    for (size_t total = textureBytes(); total > textureBudget;) {
+        const auto oldest = std::ranges::min_element(_uploads, {}, worth);
+        if (worth(*oldest) == std::pair(_frame, true))
             return;
         total -= oldest->second.bytes;
         _uploads.erase(oldest);
@@ -133,7 +139,7 @@ void Window::TrimUploads() {
 }
 
 void Window::Render(const DrawList& list) {
-    TrimUploads();
+    std::erase_if(_uploads, [](const auto& upload) { return upload.second.source.expired(); });
     ++_frame;
 
     SDL_Renderer* renderer = _renderer.get();
@@ -158,6 +164,7 @@ void Window::Render(const DrawList& list) {
                               reinterpret_cast<const SDL_Color*>(first.color.data()), stride, &first.uv.x, stride,
                               static_cast<int>(call.vertices.size()), nullptr, 0, 0);
     }
+    TrimUploads();
 }
 
 void Window::Present() {

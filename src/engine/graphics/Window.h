@@ -3,7 +3,7 @@
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/DrawCalls.h"
 
-#include <unordered_map>
+#include <map>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -14,6 +14,8 @@ namespace Engine {
 /// A window on the desktop, or one off screen for pictures, and the copies of the textures drawn in it.
 class Window {
 public:
+    static constexpr size_t textureBudget = 128 << 20;
+
     /// Throws `std::runtime_error` when it cannot be opened.
     Window(const std::string& title, Vec2i size, bool offScreen);
     ~Window();
@@ -29,18 +31,29 @@ public:
     void Render(const DrawList& list);
     void Present();
     Bitmap ReadPixels() const;
+    /// What the graphics card holds for it.
+    size_t textureBytes() const;
 
 private:
     template <class T>
     using Owned = std::unique_ptr<T, void (*)(T*)>;
 
+    /// A texture at one level, in colour or in grey. Each is dropped on its own, since a view seldom needs two.
+    struct Variant {
+        const Texture* texture;
+        int level;
+        bool grey;
+
+        auto operator<=>(const Variant&) const = default;
+    };
+
     struct Upload {
         std::weak_ptr<Texture> source;
-        /// By level; each list is made on first use.
-        std::vector<Owned<SDL_Texture>> colored;
-        std::vector<Owned<SDL_Texture>> grey;
-        size_t bytes = 0;
-        uint64_t lastDrawn = 0;
+        Owned<SDL_Texture> texture;
+        size_t bytes;
+        /// The frame that made it or last drew it.
+        uint64_t lastUsed;
+        bool drawn = false;
     };
 
     /// Keeps SDL's video up for as long as the members after it live.
@@ -50,13 +63,15 @@ private:
     };
 
     SDL_Texture* Uploaded(const DrawList::Batch& batch);
-    /// Drops the copies of textures that are gone, and then those drawn longest ago until the rest fit the budget.
+    /// Uploads the levels that are missing: all at once, so that zooming need not decode the picture again.
+    void UploadLevels(const std::shared_ptr<Texture>& source, bool grey);
+    /// Drops the copies used longest ago until the rest fit the budget, but none that this frame drew.
     void TrimUploads();
 
     Video _video;
     Owned<SDL_Window> _window;
     Owned<SDL_Renderer> _renderer;
-    std::unordered_map<const Texture*, Upload> _uploads;
+    std::map<Variant, Upload> _uploads;
     DrawCalls _calls;
     uint64_t _frame = 0;
 };
