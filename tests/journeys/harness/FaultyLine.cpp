@@ -64,8 +64,11 @@ bool FaultyLine::Carry() {
     while (auto piece = NextDue(_call->toServer))
         _call->upstream.SendTcp(std::move(*piece));
     _server.Poll();
-    for (const Bytes& frame : _call->TakeAnswers())
+    for (Bytes& frame : _call->TakeAnswers()) {
+        if (tamper)
+            tamper(frame);
         Take(_call->toGame, frame);
+    }
     while (auto piece = NextDue(_call->toGame))
         _listener.Send(_call->id, std::move(*piece));
 

@@ -5,6 +5,7 @@
 #include "support/Dice.h"
 
 #include <deque>
+#include <functional>
 #include <optional>
 
 namespace Velmor::Tarrowind::Server {
@@ -26,6 +27,9 @@ public:
     void SetLag(std::chrono::milliseconds lag) { _lag = lag; }
     /// Ends the connection before the next frame, and loses what is on its way.
     void Cut() { _cutWanted = true; }
+
+    /// Sees each frame for the game, without its length, and may change it.
+    std::function<void(Velmor::Tarrowind::Server::Bytes&)> tamper;
 
     /// Passes on what is due, and answers whether both ends have taken all of it.
     bool Carry();

@@ -5,6 +5,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/common/MessageBox.h"
 #include "game/screens/social/UI_Clan.h"
+#include "journeys/harness/Clans.h"
 #include "journeys/home/HomeJourney.h"
 #include "protocol/Messages.h"
 
@@ -29,15 +30,7 @@ protected:
 
     /// Puts the player in a new clan with so many computer players.
     void Enrol(ClanRank rank, int companions) {
-        Server::Clan clan{.id = world().NewID()};
-        clan.profile = {
-            .name = Data::EncodeString("Ember Watch"), .level = 3, .xp = 700, .trophies = 1840, .pattern = 9};
-        clan.profile.patternColor = "FFE08A";
-        clan.profile.backgroundColor = "1F7F8C";
-        world().JoinClan(me(), world().clans.Add(clan).id, rank, server.now());
-        for (const Server::Account* loner : world().MembersOf(0))
-            if (loner->computerLevel > 1 && companions-- > 0)
-                world().JoinClan(world().accounts.Edit(loner->id), clan.id, ClanRank::member, server.now());
+        FoundClan(server, _me, rank, companions);
         game.Sync();
     }
 

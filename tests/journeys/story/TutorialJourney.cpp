@@ -251,6 +251,8 @@ TEST_F(TutorialJourney, WaitsBehindALostConnectionAndRedoesAnOrderThatWasLost) {
 TEST_F(TutorialJourney, LetsADevelopedAccountThroughOnANewDevice) {
     server.SetStart(Start::veteran);
     game.Restart();
+    // So narrow that the barracks starts out of view.
+    game.Resize({1024, 768});
     FollowUntilDone(Progress::completed, 600s);
     EXPECT_TRUE(game.Shown("Main/Shop"));
 }

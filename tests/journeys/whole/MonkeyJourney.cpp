@@ -1,7 +1,8 @@
 #include "game/story/tutorial/Progress.h"
+#include "journeys/harness/Clans.h"
 #include "journeys/harness/FaultyLine.h"
 #include "journeys/harness/Journey.h"
-#include "journeys/whole/Monkey.h"
+#include "journeys/harness/Monkey.h"
 
 #include <fmt/ranges.h>
 #include <unistd.h>
@@ -31,7 +32,7 @@ class MonkeyJourney : public Journey, public testing::WithParamInterface<int> {
 protected:
     ~MonkeyJourney() override { alarm(0); }
 
-    /// The seed picks who plays: a veteran, someone at their first launch, a veteran again, or a newcomer who is
+    /// The seed picks who plays: a veteran, someone at their first launch, a veteran at war, or a newcomer who is
     /// past the tutorial.
     void Begin() {
         game.DialThrough(_line);
@@ -40,6 +41,10 @@ protected:
         else
             Prepare(seed % 2 ? Start::veteran : Start::newcomer, static_cast<LanguageID>(_dice.Below(8)));
         game.Step();
+        if (seed % 4 == 3) {
+            game.WaitUntilLoaded();
+            LeadClanToWar(server, 22h);
+        }
     }
 
     void Misbehave() {

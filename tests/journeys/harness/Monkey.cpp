@@ -1,4 +1,4 @@
-#include "journeys/whole/Monkey.h"
+#include "journeys/harness/Monkey.h"
 
 #include "engine/graphics/Display.h"
 #include "engine/scene/Scenes.h"

@@ -1,17 +1,15 @@
 #include "data/RootRecords.h"
 #include "data/Text.h"
+#include "fuzz/Targets.h"
 
-#include <cstdlib>
+namespace Testing::Fuzz {
 
-using namespace Testing;
-
-/// Takes the input for a GZip stream and, failing that, for the XML itself.
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+void Records(Input input) {
     std::string xml;
     try {
-        xml = Data::Decompress({data, size});
+        xml = Data::Decompress(input);
     } catch (const Data::CodecError&) {
-        xml = Data::ToValidUtf8({data, data + size});
+        xml = Data::ToValidUtf8({input.begin(), input.end()});
     }
 
     for (const auto& [root, recode] : recoders) {
@@ -27,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             continue;
         }
         if (recode(once) != once)
-            std::abort();
+            throw Finding("A record changes each time it is written");
     }
-    return 0;
 }
+
+} // namespace Testing::Fuzz

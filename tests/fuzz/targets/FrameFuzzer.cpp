@@ -1,7 +1,9 @@
+#include "fuzz/Targets.h"
 #include "protocol/FrameCutter.h"
 
 #include <algorithm>
-#include <cstdlib>
+
+namespace Testing::Fuzz {
 
 using namespace Velmor::Tessaline::Client;
 
@@ -21,12 +23,11 @@ std::vector<Bytes> Cut(std::span<const uint8_t> stream, size_t chunkSize) {
 
 } // namespace
 
-/// The first byte sets the size of the chunks in which the rest arrives.
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size == 0)
-        return 0;
-    const size_t chunkSize = data[0] + 1;
-    std::vector<Bytes> frames = Cut({data + 1, size - 1}, chunkSize);
+void Frames(Input input) {
+    if (input.empty())
+        return;
+    const size_t chunkSize = input[0] + 1;
+    std::vector<Bytes> frames = Cut(input.subspan(1), chunkSize);
 
     // Whatever came out, framed again, must come out the same in any chunks. A frame of one byte is only whole by luck.
     std::erase_if(frames, [](const Bytes& frame) { return frame.size() == 1; });
@@ -36,11 +37,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         stream.Write(frame);
     }
     if (Cut(stream.ToArray(), chunkSize) != frames || Cut(stream.ToArray(), 1) != frames)
-        std::abort();
+        throw Finding("The chunks change the frames");
 
     try {
-        Packet(FrameOfDatagram({data, size})).ReadString();
+        Packet(FrameOfDatagram(input)).ReadString();
     } catch (const PacketError&) {
     }
-    return 0;
 }
+
+} // namespace Testing::Fuzz
