@@ -49,8 +49,10 @@ public:
     /// What the game has asked of the desktop: addresses to open, vibrations, notifications.
     Platform::HeadlessDesktop& desktop() const;
 
-private:
+    /// The server's turn. Public for benchmarks, which turn the frame themselves so as to time the game alone.
     void BeforeFrame() override;
+
+private:
     bool SocketsAreSettled() const;
 
     std::shared_ptr<Engine::Clock> _sharedClock;
