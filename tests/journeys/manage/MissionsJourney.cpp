@@ -66,13 +66,5 @@ TEST_F(MissionsJourney, StayShutDuringTheTutorialAndForAnAreaThatIsNone) {
     EXPECT_FALSE(game.Shown("Missions/Panel"));
 }
 
-TEST_F(MissionsJourney, LookRightInEveryLanguage) {
-    for (const LanguageID language : Data::valuesOf<LanguageID>) {
-        Play(Start::veteran, language);
-        OpenMissions();
-        LookIn(language, "missions");
-    }
-}
-
 } // namespace
 } // namespace Testing

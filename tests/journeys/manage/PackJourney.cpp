@@ -121,6 +121,12 @@ TEST_F(PackJourney, VideosEarnResourcesAndGems) {
     game.RunFor(5s);
 
     OpenShop("Offers");
+    server.script().RefuseNext(RequestsID::BUYGEM);
+    game.Tap("Shop/FreeGems/Buy");
+    WatchVideo();
+    EXPECT_EQ(game.Text("Shop/Stock/Gems"), "0");
+    game.RunFor(5s);
+
     game.Tap("Shop/FreeGems/Buy");
     EXPECT_FALSE(Usable("Shop/FreeGems/Buy"));
     WatchVideo();

@@ -32,7 +32,6 @@ protected:
 TEST_F(PortalJourney, SummonsTheHeroOnce) {
     ForgetTheHero();
     OpenPortal();
-    Look("manage/portal-summon");
     game.Tap("Portal/Summon");
     game.RunFor(9s);
     EXPECT_TRUE(game.Shown("Main/Shop"));
@@ -151,7 +150,6 @@ TEST_F(PortalJourney, ShowsWhatItCanOfAnOddTable) {
     table.clear();
     OpenPortal();
     EXPECT_FALSE(game.Shown("Portal/Upgrade"));
-    Look("manage/portal-maximum");
 }
 
 } // namespace

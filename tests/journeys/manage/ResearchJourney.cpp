@@ -1,3 +1,5 @@
+#include "game/screens/army/UI_Research.h"
+#include "game/screens/army/UI_Train.h"
 #include "journeys/manage/ArmyJourney.h"
 
 namespace Testing {
@@ -53,6 +55,17 @@ TEST_F(ResearchJourney, NeedsThePriceAndTheServersConsent) {
     Close("Research");
     OpenForge();
     EXPECT_TRUE(Usable("Research/scout/Start"));
+}
+
+TEST_F(ResearchJourney, WithoutTheArmyScreenOffersOnlySpells) {
+    Object* const canvas = UI_Research::instanse()->object().parent();
+    UI_Research::instanse()->object().Destroy();
+    UI_Train::instanse->object().Destroy();
+    Template::Find("army/Research").Instantiate(canvas);
+    OpenForge();
+    EXPECT_EQ(Log::Count("instance is null."), 1);
+    EXPECT_FALSE(game.Shown("Research/scout"));
+    EXPECT_TRUE(Usable("Research/heal/Start"));
 }
 
 } // namespace

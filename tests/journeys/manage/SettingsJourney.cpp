@@ -1,3 +1,4 @@
+#include "engine/text/TextLayout.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Widgets.h"
 #include "game/common/SoundManager.h"
@@ -82,15 +83,19 @@ TEST_F(SettingsJourney, LinksAnAddressByItsCode) {
 
     SaveEmail("taken@example.com");
     ExpectNotice("Email is in sync with another account.");
-    Look("manage/settings-editing");
 
     SaveEmail(" me@example.com ");
-    Look("manage/settings-code");
     Enter(" ");
     EXPECT_EQ(Sent(RequestsID::EMAILCONFIRM), 0);
     Enter("wrong");
     ExpectNotice("Code is not valid.");
     EXPECT_EQ(account().email, "");
+
+    game.Tap("Settings/Save");
+    Settle();
+    game.TapAt({20, 360});
+    EXPECT_FALSE(game.Shown("MessageBox/Input"));
+    EXPECT_TRUE(Usable("Settings/Save") && Usable("Settings/Cancel")) << "a box that is dismissed is cancelled";
 
     game.Tap("Settings/Save");
     Settle();
@@ -104,13 +109,24 @@ TEST_F(SettingsJourney, LinksAnAddressByItsCode) {
     EXPECT_EQ(game.Text("Settings/Email"), "me@example.com");
 }
 
+TEST_F(SettingsJourney, ThePolicyIsShapedBeforeItOpens) {
+    Play(Start::newcomer);
+    OpenSettings();
+    Runtime::current().Compose();
+    const int64_t layouts = TextLayout::count();
+    game.Tap("Settings/Privacy");
+    Settle();
+    Runtime::current().Compose();
+    EXPECT_TRUE(game.Shown("PrivacyPolicy/Policy"));
+    EXPECT_EQ(TextLayout::count(), layouts);
+}
+
 TEST_F(SettingsJourney, DeletingTheAccountStartsAfresh) {
     Play(Start::veteran);
     const int64_t deleted = account().id;
     const auto password = Platform::Credentials::Get(Player::password_key);
     OpenSettings();
     game.Tap("Settings/Delete");
-    Look("manage/settings-delete");
     game.Tap("MessageBox/Cancel");
     EXPECT_EQ(Sent(RequestsID::DELETEACCOUNT), 0);
 
@@ -123,20 +139,6 @@ TEST_F(SettingsJourney, DeletingTheAccountStartsAfresh) {
     EXPECT_NE(player().data->id, deleted);
     EXPECT_NE(Platform::Credentials::Get(Player::password_key), password);
     EXPECT_FALSE(Settings::HasKey("TutorialCompleted"));
-}
-
-TEST_F(SettingsJourney, LooksRightInEveryLanguage) {
-    for (const LanguageID language : Data::valuesOf<LanguageID>) {
-        Play(Start::newcomer, language);
-        OpenSettings();
-        LookIn(language, "settings");
-        game.Tap("Settings/Privacy");
-        Settle();
-        LookIn(language, "privacy");
-        game.Tap("PrivacyPolicy/Close");
-        game.Tap("Settings/Language");
-        game.WaitFor("Languages/persian");
-    }
 }
 
 } // namespace

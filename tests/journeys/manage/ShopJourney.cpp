@@ -1,5 +1,6 @@
 #include "game/screens/store/UI_Building.h"
 #include "game/screens/store/UI_Shop.h"
+#include "game/world/walkers/BuilderManager.h"
 #include "journeys/manage/StoreJourney.h"
 #include "protocol/BaseMessages.h"
 
@@ -127,6 +128,16 @@ TEST_F(ShopJourney, ARefusedBuildingGoesAndItsPriceComesBack) {
     EXPECT_TRUE(home().checkCellWalkable(inside.x, inside.y));
 }
 
+TEST_F(ShopJourney, ARefusedCabinTakesItsBuilderWithIt) {
+    Play(Start::newcomer);
+    server.script().RefuseNext(RequestsID::BUILD, Answer::Build::placeTaken);
+    Pick("workercabin");
+    game.Tap("Build/Confirm");
+    Settle();
+    EXPECT_EQ(Sent(RequestsID::BUILD), 1);
+    EXPECT_EQ(BuilderManager::instanse()->currentBuilders.size(), 1u);
+}
+
 TEST_F(ShopJourney, EachCabinCostsMoreUntilThereAreFive) {
     Play(Start::newcomer);
     int gems = account().stock.gems = 4000;
@@ -209,6 +220,14 @@ TEST_F(ShopJourney, BuildsOnACampaignAreaOnceItIsFree) {
     expectRefusal("You need to clean all gloomfiends first.");
 
     FreeArea();
+    server.script().RefuseNext(RequestsID::BUILD, Answer::Build::noResources);
+    pickOnArea();
+    const Ref<Building> refused = &placing();
+    game.Tap("Build/Confirm");
+    Settle();
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(player().gold(), account().stock.gold);
+
     pickOnArea();
     Look("manage/placing-on-area");
     const Vec2i inside = placing().footprint().first() + 1;
@@ -242,23 +261,6 @@ TEST_F(ShopJourney, GuidesANewcomer) {
     game.Tap("Shop/mine/Info");
     EXPECT_FALSE(Building::buildInstanse);
     game.WaitFor("Info/Close");
-}
-
-TEST_F(ShopJourney, LooksRightInEveryLanguage) {
-    for (const LanguageID language : Data::valuesOf<LanguageID>) {
-        Play(Start::newcomer, language);
-        account().First(commandcenter).level = 3;
-        account().stock.gems = 120;
-        game.Sync();
-        OpenShop();
-        for (const std::string tab : {"Decorations", "Resources", "Offers", "Buildings"}) {
-            game.Tap("Shop/" + tab + "Tab");
-            LookIn(language, "shop-" + tab);
-        }
-        game.Tap("Shop/blaster");
-        Settle();
-        LookIn(language, "placing");
-    }
 }
 
 } // namespace

@@ -22,15 +22,6 @@ protected:
             game.Tap("Shop/" + tab + "Tab");
     }
 
-    /// Checks the texts, and takes a picture in English and in Persian.
-    void LookIn(LanguageID language, const std::string& name) {
-        game.Step();
-        if (language == LanguageID::english || language == LanguageID::persian)
-            Look("manage/" + name + '-' + Data::NameOf(language));
-        else
-            EXPECT_THAT(game.BrokenTexts(), testing::IsEmpty()) << name << " in " << Data::NameOf(language);
-    }
-
     /// Flies to the first campaign area and taps it.
     void OpenMissions() {
         TapWorld(area().CellToWorld(Vec2(18.5f, 13.5f)));

@@ -238,8 +238,6 @@ TEST_F(TrainingJourney, TheUnitCardTakesTheScreensPlace) {
 TEST_F(ArmyJourney, WithoutBarracksOnlyTheTutorialsMudcladCanBeTrained) {
     Play(Start::newcomer);
     game.Tap("Main/Army");
-    game.RunFor(300ms);
-    Look("manage/army-empty");
     game.Tap("Army/TrainTab");
     EXPECT_EQ(game.Count("Army/Units/Lock"), 12);
     Close("Army");

@@ -26,13 +26,6 @@ public:
 
     void Clear() { DestroyAll(_entries); }
 
-    void Renumber() {
-        int next = 0;
-        for (const Ref<Entry>& entry : _entries)
-            if (!entry->waiting())
-                entry->index = next++;
-    }
-
     /// An entry whose record is not listed stays, since it may still be on its way.
     template <class Records>
     void RemoveReady(const Records& records) {
@@ -56,6 +49,11 @@ public:
     }
 
 private:
+    void Renumber() {
+        for (int next = 0; const Ref<Entry>& entry : _entries)
+            entry->index = next++;
+    }
+
     std::vector<Ref<Entry>> _entries;
 };
 

@@ -16,14 +16,12 @@ public:
     using Kind = decltype(Record::id);
 
     Kind id{};
-    /// Its place among the entries that are still worked on; 0 is the head.
+    /// Its place in the queue, from the first sync or removal after it was made.
     int index = -1;
 
     int64_t databaseID() const { return _record ? _record->databaseID : 0; }
     /// It was made at a tap, and no sync has brought its record yet.
     bool pending() const { return databaseID() <= 0; }
-    /// It is finished, and takes no place in the numbering.
-    virtual bool waiting() const { return false; }
 
     /// Its own record among those of a sync, or null.
     Record* FindIn(const Data::List<Record>& records) const {

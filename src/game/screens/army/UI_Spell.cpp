@@ -60,9 +60,13 @@ void UI_Spell::Sync() {
     }
     const auto lab = std::ranges::find(player.buildings, Data::BuildingID::spelllab, &Data::Building::id);
     _housingText->SetText(fmt::format("{}/{}", occupied, lab != player.buildings.end() ? (*lab)->capacity : 0));
+    UpdateBrewingList();
+}
 
-    _queue.RemoveReady(player.spells);
-    _queue.ShowUnfinished(player.spells);
+void UI_Spell::UpdateBrewingList() {
+    const auto& spells = Player::instanse()->data->spells;
+    _queue.RemoveReady(spells);
+    _queue.ShowUnfinished(spells);
 }
 
 void UI_Spell::StartBrewingSpell(Data::SpellID id) {

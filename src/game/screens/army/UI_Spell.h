@@ -29,6 +29,7 @@ private:
     void Start() override;
 
     void Initialize();
+    void UpdateBrewingList();
 
     static inline Ref<UI_Spell> _instance;
 

@@ -132,6 +132,10 @@ void UI_Train::setScreen(SelectedScreen screen) {
 
 void UI_Train::Sync() {
     ShowHousing();
+    UpdateTrainingList();
+}
+
+void UI_Train::UpdateTrainingList() {
     const auto& units = Player::instanse()->data->units;
     // The server may finish a unit a moment before the queue does, and the camp must not miss it.
     if (_ParentElement->running())
@@ -182,13 +186,10 @@ void UI_Train::Complete(UI_UnitsTraining& entry) {
         return _queue.Remove(entry);
 
     unit->ready = true;
-    if (freeArmyHousing() < 1) {
-        entry.TrainingAlreadyCompleted();
-        _queue.Renumber();
-    } else {
-        _camp.AddArmyTrainedUnit(*unit);
-        _queue.Remove(entry);
-    }
+    if (freeArmyHousing() < 1)
+        return entry.TrainingAlreadyCompleted();
+    _camp.AddArmyTrainedUnit(*unit);
+    _queue.Remove(entry);
 }
 
 void UI_Train::BoostTroops() {

@@ -60,6 +60,7 @@ private:
     void Slide(bool in);
     void StandDown();
     void ShowHousing();
+    void UpdateTrainingList();
     void Complete(UI_UnitsTraining& entry);
 
     /// The queue runs while this is active.

@@ -15,7 +15,8 @@ public:
     bool Train(float seconds, bool boosted);
     /// Shows the done mark, for as long as the camps are full.
     void TrainingAlreadyCompleted();
-    bool waiting() const override { return _completed; }
+    /// It is finished, and the next entry is worked on.
+    bool waiting() const { return _completed; }
 
     void Describe(Fields& fields) override;
 

@@ -84,24 +84,24 @@ void EmailLink::EmailSendResponse(int response) {
         SetActive(_deleteAccount, true);
         return ShowRefusal(response);
     }
-    MessageBox::Open(MessageBox::codeEntry, MessageBox::usualDim, true, {this, &EmailLink::CodeEntered},
+    MessageBox::Open(MessageBox::codeEntry, MessageBox::usualDim, true, {this, &EmailLink::MessageResponded},
                      {text("Please enter the confirmation code. You can find it in your email address inbox or spams.",
                            "لطفاً کد تأیید را وارد کنید. این کد در صندوق دریافت و یا اسپم ایمیل شما موجود است.")},
                      {text("Confirm", "تأیید"), text("Cancel", "لغو")}, {}, {""});
 }
 
-void EmailLink::CodeEntered(int layoutIndex, int buttonIndex) {
-    if (layoutIndex != MessageBox::codeEntry)
-        return;
+void EmailLink::MessageResponded(int layoutIndex, int buttonIndex) {
+    // However the box closes, a tap on its background included, the row is the player's again.
+    if (layoutIndex == MessageBox::closed)
+        return SetWaiting(false);
     SetActive(_deleteAccount, true);
-    if (buttonIndex != 0) {
-        SetWaiting(false);
+    if (buttonIndex != 0)
         return MessageBox::Close();
-    }
     const std::string code = Data::Trim(MessageBox::GetInputValue(MessageBox::codeEntry, 0));
     if (code.empty())
         return;
     MessageBox::Close();
+    SetWaiting(true);
     Send(Request::EmailConfirm{Platform::Device::UniqueId(), _email, code});
 }
 

@@ -21,7 +21,7 @@ private:
     void CancelEmail();
     void SaveEmail();
     void EmailSendResponse(int response);
-    void CodeEntered(int layoutIndex, int buttonIndex);
+    void MessageResponded(int layoutIndex, int buttonIndex);
     void EmailConfirmResponse(int response);
 
     void SetEditing(bool editing);

@@ -1,6 +1,7 @@
 #include "game/screens/settings/UI_PrivacyPolicy.h"
 
 #include "engine/scene/Fields.h"
+#include "engine/ui/Widget.h"
 #include "game/common/SoundManager.h"
 #include "game/common/UI_Animator.h"
 
@@ -16,6 +17,11 @@ void UI_PrivacyPolicy::Describe(Fields& fields) {
 void UI_PrivacyPolicy::OnCreate() {
     _instance = this;
     SetActive(_elements, false);
+}
+
+void UI_PrivacyPolicy::Start() {
+    // Shaping so much text takes most of a frame, which nobody misses while the game loads.
+    _elements->object().Get<Widget>()->LayOutNow();
 }
 
 void UI_PrivacyPolicy::Open() {

@@ -18,6 +18,7 @@ public:
 
 private:
     void OnCreate() override;
+    void Start() override;
 
     static inline Ref<UI_PrivacyPolicy> _instance;
 

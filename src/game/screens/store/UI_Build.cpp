@@ -18,6 +18,7 @@
 #include "game/world/grid/BuildGrid.h"
 #include "game/world/overlay/WorldOverlay.h"
 #include "game/world/walkers/AStarPathfinder.h"
+#include "game/world/walkers/Builder.h"
 #include "game/world/walkers/BuilderManager.h"
 #include "platform/Device.h"
 #include "protocol/BaseMessages.h"
@@ -93,12 +94,15 @@ void UI_Build::Confirm() {
     if (!building || !building->CanBePlaced())
         return;
 
+    Order order{building, nullptr};
     const auto warLayout = OpenEditor();
     if (!warLayout) {
         if (!CheckLimit(*building))
             return Cancel();
-        if (building->id == BuildingID::workercabin)
+        if (building->id == BuildingID::workercabin) {
             BuilderManager::instanse()->addBuilder();
+            order.builder = BuilderManager::instanse()->currentBuilders.back();
+        }
         Charge(*building);
     }
 
@@ -110,6 +114,7 @@ void UI_Build::Confirm() {
             BuildGrid::instanse()->pathFinder().setBlockedCells(place.first(), place.rows, place.columns);
     }
 
+    _unanswered.push_back(order);
     SendBuild(*building);
     if (warLayout)
         warLayout->PlacingConfirmed();
@@ -138,7 +143,6 @@ void UI_Build::SendBuild(Building& building) {
     const auto& area = building.campaignGrid;
     SoundManager::PlaySound(SoundType::BuildingPlace);
     building.MarkChanged();
-    _unanswered.push_back(&building);
     Send(Request::Build{.device = Platform::Device::UniqueId(),
                         .kind = building.id,
                         .x = building.currentX(),
@@ -153,12 +157,13 @@ void UI_Build::SendBuild(Building& building) {
 void UI_Build::BuildAnswered(int status) {
     if (_unanswered.empty())
         return;
-    const Ref<Building> building = _unanswered.front();
+    const auto [building, builder] = _unanswered.front();
     _unanswered.pop_front();
     if (status == Answer::success || !building)
         return;
 
     Destroy(building);
+    Destroy(builder);
     BuildGrid::instanse()->InitializeAStarGrid();
     // The sync gives the player back what the building cost.
     Player::instanse()->RushSyncRequest();
@@ -170,11 +175,14 @@ void UI_Build::CheckeWall(Vec2i wall) {
         return;
 
     const auto isFree = [](const Footprint& place) { return BuildGrid::instanse()->CanPlace(place); };
-    const Vec2i next = _walls.Continue(wall, SyncedWalls(), isFree);
-    if (warLayout)
-        warLayout->PlaceWall(next);
+    PlaceWall(_walls.Continue(wall, SyncedWalls(), isFree));
+}
+
+void UI_Build::PlaceWall(Vec2i cell) {
+    if (const auto warLayout = OpenEditor())
+        warLayout->PlaceWall(cell);
     else
-        UI_Shop::instanse()->PlaceBuilding(BuildingID::wall, next, 1);
+        UI_Shop::instanse()->PlaceBuilding(BuildingID::wall, cell, 1);
 }
 
 } // namespace Velmor::Tarrowind

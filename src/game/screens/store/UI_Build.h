@@ -7,6 +7,7 @@
 
 namespace Velmor::Tarrowind {
 
+class Builder;
 class Building;
 
 /// The two buttons that float beside `Building::buildInstanse` while the player positions it.
@@ -34,9 +35,10 @@ private:
     void LateUpdate() override;
 
     static bool CheckLimit(const Building& building);
-    void SendBuild(Building& building);
+    static void SendBuild(Building& building);
     void BuildAnswered(int status);
     void CheckeWall(Vec2i wall);
+    static void PlaceWall(Vec2i cell);
 
     static inline Ref<UI_Build> _instance;
 
@@ -45,8 +47,15 @@ private:
     Vec2 _offset{0};
     float _distanceBetween = 2;
     WallChain _walls;
+
+    /// What a refusal takes away again.
+    struct Order {
+        Ref<Building> building;
+        /// Of a cabin.
+        Ref<Builder> builder;
+    };
     /// Oldest first, which is the order of the answers.
-    std::deque<Ref<Building>> _unanswered;
+    std::deque<Order> _unanswered;
 };
 
 } // namespace Velmor::Tarrowind
