@@ -65,7 +65,7 @@ inline void RunOnce(Action& callback) {
 /// A method of `owner`, or a lambda, as a callback that does nothing once `owner` is gone.
 template <class Owner, class Callback>
 auto Weak(Owner* owner, Callback callback) {
-    return [owner, alive = owner->lifeline(), callback](auto&&... args) {
+    return [=, alive = owner->lifeline()](auto&&... args) {
         if (!alive)
             return;
         if constexpr (std::is_member_function_pointer_v<Callback>)

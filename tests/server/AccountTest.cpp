@@ -1,12 +1,7 @@
 #include "server/ServerTest.h"
 #include "support/Folders.h"
 #include "support/Log.h"
-
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
+#include "support/Process.h"
 
 namespace Testing {
 namespace {
@@ -147,39 +142,15 @@ TEST_F(Accounts, AScriptRefusesAndHoldsRequestsInOrder) {
     EXPECT_EQ(server.script().Received<Request::Replace>().at(1).y, 1);
 }
 
-/// The real program, which is killed without warning when this ends.
-class ServerProcess {
+class ServerProcess : Process {
 public:
-    ServerProcess(const std::filesystem::path& data, const char* clockOffset) {
-        const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("tarrowind-server");
-        const char* arguments[] = {program.c_str(), "--port",         "0",         "--data", data.c_str(), "--start",
-                                   "veteran",       "--clock-offset", clockOffset, nullptr};
-        int output[2];
-        if (pipe(output) != 0)
-            throw std::runtime_error("Cannot make a pipe.");
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-        const int failure =
-            posix_spawn(&_id, program.c_str(), &actions, nullptr, const_cast<char**>(arguments), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(output[1]);
-        _output = fdopen(output[0], "r");
-        if (failure || std::fscanf(_output, "Listening on 127.0.0.1:%hu", &port) != 1)
+    ServerProcess(const std::filesystem::path& data, const char* clockOffset)
+        : Process({"tarrowind-server", "--port=0", "--data", data, "--start=veteran", "--clock-offset", clockOffset}) {
+        if (std::fscanf(output(), "Listening on 127.0.0.1:%hu", &port) != 1)
             throw std::runtime_error("The server did not start.");
     }
 
-    ~ServerProcess() {
-        kill(_id, SIGKILL);
-        waitpid(_id, nullptr, 0);
-        std::fclose(_output);
-    }
-
     uint16_t port = 0;
-
-private:
-    pid_t _id = 0;
-    FILE* _output = nullptr;
 };
 
 TEST(ServerProgram, LosesNoAnsweredRequestWhenKilledAndItsTimersRunMeanwhile) {

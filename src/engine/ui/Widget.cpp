@@ -12,7 +12,7 @@ namespace {
 /// Lets scene files name a widget after its flow.
 template <Flow flow>
 class Flowing final : public Component {
-    void OnAttach() override { object().Ensure<Widget>()->EditArrangement().flow = flow; }
+    void OnAttach() override { object().template Ensure<Widget>()->EditArrangement().flow = flow; }
 };
 
 using Row = Flowing<Flow::row>;

@@ -3,17 +3,13 @@
 #include "journeys/harness/FaultyLine.h"
 #include "journeys/harness/Journey.h"
 #include "journeys/harness/Monkey.h"
+#include "support/Environment.h"
 
 #include <fmt/ranges.h>
 #include <unistd.h>
 
 namespace Testing {
 namespace {
-
-int FromEnvironment(const char* name, int fallback) {
-    const char* value = std::getenv(name);
-    return value ? std::stoi(value) : fallback;
-}
 
 const int firstSeed = FromEnvironment("MONKEY_SEED", 1);
 const int seedCount = FromEnvironment("MONKEY_SEEDS", std::getenv("MONKEY_SEED") ? 1 : 4);
