@@ -10,6 +10,7 @@
 #include "game/screens/home/UI_Info.h"
 #include "game/world/actors/Hero.h"
 #include "game/world/building/Construction.h"
+#include "game/world/grid/BuildGrid.h"
 #include "game/world/obstacles/ObstacleBuilding.h"
 #include "game/world/obstacles/ObstacleBuildingManager.h"
 #include "protocol/ArmyMessages.h"
@@ -35,8 +36,7 @@ bool HasGems(int price) {
 void FinishInstantly(Building& building) {
     if (building.isCons() && HasGems(building.construction().instantPrice())) {
         Click();
-        building.construction().Finish();
-        Send(Request::InstantBuild{building.databaseID});
+        BuildGrid::instanse()->InstantBuild(building);
     }
     if (std::exchange(tutorial().InstantTutorial, false)) {
         Tutorial::Show(tutorial().InstantArrow, false);
@@ -85,9 +85,7 @@ void Remove(const Building& obstacle) {
 
 void CarryOut(BuildingOption option, Building& building) {
     switch (option) {
-    case BuildingOption::info:
-        Click();
-        return UI_Info::instanse()->OpenBuildingInfo(building.id, building.level());
+    case BuildingOption::info: Click(); return UI_Info::instanse()->OpenBuildingInfo(building.id, building.level());
     case BuildingOption::upgrade: UI_BuildingUpgrade::instanse()->Open(); return Click();
     case BuildingOption::heroUpgrade: return Open(homeEvents.openHeroUpgrade);
     case BuildingOption::heroUpgradeInstant: return Open(homeEvents.finishHeroUpgrade);

@@ -31,6 +31,8 @@ public:
 
     /// Where the primary pointer is or last was.
     Vec2 position() const { return _position; }
+    /// How far it has moved in this frame.
+    Vec2 delta() const { return _position - _lastPosition; }
     bool down() const { return !_contacts.empty() && _contacts.front().primary; }
     /// The wheel's notches in this frame.
     float scroll() const { return _scroll; }
@@ -40,7 +42,10 @@ public:
     /// Where the first (0) or second (1) finger is.
     Vec2 touch(int index) const { return _contacts.at(index).position; }
 
-    void BeginFrame() { _scroll = 0; }
+    void BeginFrame() {
+        _scroll = 0;
+        _lastPosition = _position;
+    }
     void Handle(const InputEvent& event);
 
 private:
@@ -56,6 +61,7 @@ private:
 
     std::vector<Contact> _contacts;
     Vec2 _position{0};
+    Vec2 _lastPosition{0};
     Vec2 _pressPosition{0};
     Time::Instant _pressTime;
     float _scroll = 0;

@@ -173,6 +173,21 @@ TEST_F(BuildingsJourney, FinishesWithGemsIfThereAreEnough) {
     EXPECT_EQ(player().data->gems, 0);
 }
 
+TEST_F(BuildingsJourney, TakesARefusedFinishBack) {
+    Play(Start::veteran);
+    Building& vault = Upgrade(BuildingID::vault);
+    game.Sync();
+    // The gems were spent elsewhere, and no sync has said so yet.
+    Select(BuildingID::vault);
+    server.Account().stock.gems = 0;
+    game.Tap("Options/instant");
+    game.Sync();
+    EXPECT_EQ(server.script().Count(RequestsID::INSTANTBUILD), 1);
+    EXPECT_EQ(vault.look().levelIndex(), 1);
+    EXPECT_TRUE(vault.construction().inProgress());
+    EXPECT_TRUE(vault.builderAssigned);
+}
+
 TEST_F(BuildingsJourney, TakesARefusedUpgradeBack) {
     Play(Start::veteran);
     // One takes time, and the other is finished at once.

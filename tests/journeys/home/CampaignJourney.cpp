@@ -1,3 +1,4 @@
+#include "game/common/Tutorial.h"
 #include "game/world/building/BuildingPrefab.h"
 #include "game/world/campaign/CampaignGrid.h"
 #include "game/world/campaign/CampaignManager.h"
@@ -18,15 +19,16 @@ TEST_F(CampaignJourney, AreasAppearAndLoseTheirClouds) {
     Play(Start::newcomer);
     ASSERT_EQ(manager().campaigns.size(), 1);
     View(area().center(), 26);
-    area().RevealArea();
-    game.RunFor(2s);
     EXPECT_TRUE(game.Shown("Area/Clouds"));
     Look("home/area-clouded");
 
+    // The lesson on attacking an area lifts them, once there is an army for it.
+    Settings::SetInt(Tutorial::Key::pveAttack, 0);
+    for (int64_t id = 9001; id <= 9005; ++id)
+        server.Account().units.push_back({id, Data::UnitID::mudclad, 0., true});
     SetLevel(BuildingID::commandcenter, 2);
-    area().RevealArea();
-    game.RunFor(2s);
-    EXPECT_FALSE(game.Shown("Area/Clouds"));
+    EXPECT_TRUE(game.Shown("Area/Clouds"));
+    game.RunUntil([&] { return !game.Shown("Area/Clouds"); }, 15s);
     Look("home/area");
 
     SetLevel(BuildingID::commandcenter, 4);
@@ -34,6 +36,20 @@ TEST_F(CampaignJourney, AreasAppearAndLoseTheirClouds) {
     EXPECT_EQ(area(1).campaignMissions.campaignId, 2);
     EXPECT_EQ(area(1).campaignMissions.totalGlooms, 153);
     EXPECT_FALSE(area(1).buildings.empty());
+}
+
+TEST_F(CampaignJourney, GivesEachAreaItsOwnRecordsInWhateverOrderTheyLoaded) {
+    Play(Start::veteran);
+    std::ranges::reverse(manager().campaigns);
+    for (const Ref<CampaignGrid>& loaded : manager().campaigns) {
+        loaded->Clear();
+        loaded->campaignMissions = {};
+    }
+    game.Sync();
+    ASSERT_EQ(area().id, 2);
+    EXPECT_EQ(area().campaignMissions.campaignId, 2);
+    for (const auto& record : player().data->campaignBuildings)
+        EXPECT_EQ(static_cast<bool>(area().GetBuilding(record->id)), record->campaign_id == 2);
 }
 
 TEST_F(CampaignJourney, FilesGloomfiendsOnceAndAgainAfterAnAttack) {

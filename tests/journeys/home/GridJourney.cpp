@@ -3,6 +3,7 @@
 #include "game/world/building/BuildingLook.h"
 #include "game/world/building/BuildingPrefab.h"
 #include "game/world/obstacles/ObstacleBuildingManager.h"
+#include "game/world/walkers/AStarPathfinder.h"
 #include "journeys/home/HomeJourney.h"
 
 namespace Testing {
@@ -17,7 +18,8 @@ protected:
     }
 
     static Ref<Building> Put(BuildingID id, Vec2i cell, int level = 1) {
-        return GetBuildingPrefab(id)->Place(std::make_shared<Data::Building>(Data::Building{.id = id, .level = level}), cell);
+        return GetBuildingPrefab(id)->Place(std::make_shared<Data::Building>(Data::Building{.id = id, .level = level}),
+                                            cell);
     }
 
     static int ShownPieces(const Building& wall) {
@@ -34,7 +36,7 @@ TEST_F(GridJourney, KnowsWhereThereIsRoom) {
 
     const Ref<Building> vault = Put(BuildingID::vault, {10, 10});
     EXPECT_TRUE(vault->CanBePlaced());
-    const std::pair<Vec2i, bool> cases[] = {{{42, 0}, true}, {{43, 0}, false},  {{-1, 0}, false},
+    const std::pair<Vec2i, bool> cases[] = {{{42, 0}, true},  {{43, 0}, false},  {{-1, 0}, false},
                                             {{13, 10}, true}, {{12, 12}, false}, {{7, 10}, true}};
     for (const auto& [cell, free] : cases)
         EXPECT_EQ(home().CanPlaceBuilding(cell.x, cell.y, 3, 3), free) << cell.x << "," << cell.y;
@@ -56,6 +58,9 @@ TEST_F(GridJourney, TellsWalkersWhatIsInTheirWay) {
     for (int x = 0; x < std::ssize(expected); ++x)
         EXPECT_EQ(home().CheckNodesAStar({x, 0}), expected[x]) << x;
     EXPECT_FALSE(home().CanPlaceBuilding(3, 0, 1, 1));
+
+    home().pathFinder().setBlockedCells({0, 0}, home().gridSize.x, home().gridSize.y);
+    EXPECT_EQ(home().GetRandomPositionOnGrid(), home().CellToWorld(22, 22));
 }
 
 TEST_F(GridJourney, JoinsWallsAsTheyComeAndGo) {
@@ -103,11 +108,16 @@ TEST_F(GridJourney, LeavesAnOpponentsBuildingsOutOfTheGameAtHome) {
     const auto record = std::make_shared<Data::Building>(
         Data::Building{.id = BuildingID::barracks, .level = 2, .isConstructing = true, .buildTime = 5});
 
-    GetBuildingPrefab(record->id)->Place(record, {1, 1}, nullptr, true)->AdjustUI();
+    const Ref<Building> onStage = GetBuildingPrefab(record->id)->Place(record, {1, 1}, nullptr, true);
+    onStage->AdjustUI();
     EXPECT_EQ(record->level, 2);
     EXPECT_EQ(reports, 0);
     Put(BuildingID::barracks, {10, 10}, 2)->AdjustUI();
     EXPECT_EQ(reports, 1);
+
+    Player::SetInPVEDefense(true);
+    onStage->AdjustUI();
+    EXPECT_EQ(record->level, 3) << "the stage of a defence shows the player's own base";
 }
 
 } // namespace Testing

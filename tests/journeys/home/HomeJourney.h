@@ -25,6 +25,12 @@ protected:
         game.Step();
     }
 
+    /// The camera eases by the frame, not by the clock.
+    void LetViewSettle() {
+        for (int frame = 0; frame < 150; ++frame)
+            game.Step();
+    }
+
     /// Brings the point into view first, and waits for the options to slide in.
     void TapWorld(Vec2 world) {
         View(world, camera().zoom);

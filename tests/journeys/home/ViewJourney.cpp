@@ -56,18 +56,22 @@ TEST_F(ViewJourney, FollowsTheDragAndZoomsWithinLimits) {
     Play(Start::newcomer);
     const Vec2 held = camera().CameraScreenPositionToWorldPosition(middle);
     game.Drag(middle, middle + Vec2(200, -100));
-    game.RunFor(2s);
+    LetViewSettle();
     EXPECT_LT(glm::distance(OnScreen(held), middle + Vec2(200, -100)), 1);
     EXPECT_FALSE(Building::selectedInstanse) << "a drag is no tap";
+
+    camera().Target += Vec2(1, 0);
+    game.Step(100ms);
+    EXPECT_NEAR(camera().Target.x - camera().object().position.x, 0.9384f, 0.001f) << "however long the frame";
 
     const float before = camera().zoom;
     game.Wheel(middle, 1);
     EXPECT_LT(camera().zoom, before);
     game.Pinch(middle, 40, 1200);
-    game.RunFor(2s);
+    LetViewSettle();
     EXPECT_FLOAT_EQ(camera().zoomScale(), 0.25f);
     game.Pinch(middle, 1200, 40);
-    game.RunFor(2s);
+    LetViewSettle();
     EXPECT_FLOAT_EQ(camera().zoomScale(), 1);
 }
 
@@ -80,7 +84,7 @@ TEST_F(ViewJourney, FindsGroundInEveryCorner) {
     for (Vec2 way : {Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1), Vec2(1, -1)}) {
         for (int i = 0; i < 3; ++i)
             game.Drag(middle - way * Vec2(300, 200), middle + way * Vec2(300, 200));
-        game.RunFor(2s);
+        LetViewSettle();
         EXPECT_TRUE(ViewIsInBounds());
         EXPECT_EQ(std::ranges::count(Runtime::current().Capture().pixels, 0xFFFF00FFu), 0);
     }

@@ -170,7 +170,12 @@ void UI_BuildingOptions::PlayAnimation(bool InAnim) {
     if (InAnim)
         _elements->SetActive(true);
     else
-        _close = After(2 * delay, [this] { _elements->SetActive(false); });
+        _close = Run(Close(_elements, 2 * delay));
+}
+
+Routine UI_BuildingOptions::Close(Ref<Object> obj, float delay) {
+    co_await Seconds(delay);
+    obj->SetActive(false);
 }
 
 } // namespace Velmor::Tarrowind

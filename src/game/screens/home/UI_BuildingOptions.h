@@ -45,6 +45,7 @@ private:
     void OfferBoost(const Building& building);
     void OfferHeroOptions(const Building& portal);
     void PlayAnimation(bool InAnim);
+    Routine Close(Ref<Object> obj, float delay);
 
     static inline Ref<UI_BuildingOptions> _instance;
 

@@ -88,15 +88,28 @@ void UI_BuildingUpgrade::ShowDetails(const Data::Building& record) {
 }
 
 void UI_BuildingUpgrade::ShowObstacles(const UpgradeCheck& check) {
-    _allowed = check.passed();
-    _upgradeButton->image()->SetSprite(_upgradeSprite.at(_allowed ? 0 : 1));
+    check.passed() ? AssignUpgradeButton() : AssignErrorSound();
 
     _townHallRequiredPanel->SetActive(!check.reason.empty());
     _townHallRequiredText->SetText(check.reason);
     _requiredBuildingPanel->SetActive(!check.missing.empty());
-    _requiredBuildingGrid->DestroyChildren();
+    ClearBuildings();
     for (const auto& [id, count] : check.missing)
         _requiredBuilding.Instantiate<UI_RequiredBuilding>(_requiredBuildingGrid)->Initialize(id, count);
+}
+
+void UI_BuildingUpgrade::AssignUpgradeButton() {
+    _allowed = true;
+    _upgradeButton->image()->SetSprite(_upgradeSprite.at(0));
+}
+
+void UI_BuildingUpgrade::AssignErrorSound() {
+    _allowed = false;
+    _upgradeButton->image()->SetSprite(_upgradeSprite.at(1));
+}
+
+void UI_BuildingUpgrade::ClearBuildings() {
+    _requiredBuildingGrid->DestroyChildren();
 }
 
 void UI_BuildingUpgrade::Upgrade() {
@@ -123,7 +136,7 @@ void UI_BuildingUpgrade::Close() {
 
 void UI_BuildingUpgrade::Close2() {
     _active = false;
-    _requiredBuildingGrid->DestroyChildren();
+    ClearBuildings();
     _elements->SetActive(false);
 }
 

@@ -28,6 +28,9 @@ private:
 
     void ShowDetails(const Data::Building& record);
     void ShowObstacles(const UpgradeCheck& check);
+    void AssignUpgradeButton();
+    void AssignErrorSound();
+    void ClearBuildings();
     void Upgrade();
     void PlayErrorSound();
 

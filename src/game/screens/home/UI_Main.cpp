@@ -13,7 +13,10 @@
 #include "game/screens/home/HomeEvents.h"
 #include "game/world/OpenScreens.h"
 #include "game/world/building/Building.h"
+#include "game/world/campaign/CampaignManager.h"
 #include "game/world/grid/BuildGrid.h"
+
+#include <spdlog/spdlog.h>
 
 namespace Velmor::Tarrowind {
 
@@ -44,13 +47,16 @@ void UI_Main::Describe(Fields& fields) {
     fields.Action("OpenShop", this, &UI_Main::ShopButtonClicked);
     fields.Action("OpenSearch", this, &UI_Main::BattleButtonClicked);
     fields.Action("OpenDefence", this, &UI_Main::PVEDefenseButtonClicked);
-    fields.Action("OpenArmy", [] { Open(homeEvents.openArmy, SoundType::UIPanelOpen); });
-    fields.Action("OpenSettings", [] { Open(homeEvents.openSettings, SoundType::UIPanelOpen); });
-    fields.Action("OpenChat", [] { Open(homeEvents.openChat, SoundType::UIClick); });
-    fields.Action("OpenClan", [] { Open(homeEvents.openClan, SoundType::UIClick); });
-    fields.Action("OpenRanking", [] { Open(homeEvents.openRanking, SoundType::UIClick); });
-    fields.Action("OpenReports", [] { Open(homeEvents.openBattleReports, SoundType::UIClick); });
-    fields.Action("Click", [] { SoundManager::PlaySound(SoundType::UIClick); });
+    fields.Action("OpenArmy", this, &UI_Main::TrainUnitsButtonClicked);
+    fields.Action("OpenSettings", this, &UI_Main::SettingsButtonClicked);
+    fields.Action("OpenChat", this, &UI_Main::ChatButtonClicked);
+    fields.Action("OpenClan", this, &UI_Main::ClanButtonClicked);
+    fields.Action("OpenRanking", this, &UI_Main::RankingButtonClicked);
+    fields.Action("OpenReports", this, &UI_Main::BattleReportsButtonClicked);
+    fields.Action("AddGems", this, &UI_Main::AddGems);
+    fields.Action("AddShield", this, &UI_Main::AddShield);
+    fields.Action("BuyResource", this, &UI_Main::BuyResource);
+    fields.Action("ShowCampaign", this, &UI_Main::ShowCampaign);
 }
 
 void UI_Main::OnCreate() {
@@ -90,7 +96,7 @@ void UI_Main::SetStatus(bool status, bool isPVEDefenseBattle) {
     if (status)
         Player::instanse()->RushSyncRequest();
     else
-        homeEvents.leaving.Raise();
+        OnLeave();
     if (!isPVEDefenseBattle)
         _active = status;
     _elements->SetActive(status);
@@ -157,6 +163,54 @@ void UI_Main::BattleButtonClicked() {
 void UI_Main::PVEDefenseButtonClicked() {
     Tutorial::Show(tutorial().DefenceButtonFinger, false);
     Open(homeEvents.openWavePanel, SoundType::UIPanelOpen);
+}
+
+void UI_Main::TrainUnitsButtonClicked() {
+    Open(homeEvents.openArmy, SoundType::UIPanelOpen);
+}
+
+void UI_Main::SettingsButtonClicked() {
+    Open(homeEvents.openSettings, SoundType::UIPanelOpen);
+}
+
+void UI_Main::ChatButtonClicked() {
+    Open(homeEvents.openChat, SoundType::UIClick);
+}
+
+void UI_Main::ClanButtonClicked() {
+    Open(homeEvents.openClan, SoundType::UIClick);
+}
+
+void UI_Main::RankingButtonClicked() {
+    Open(homeEvents.openRanking, SoundType::UIClick);
+}
+
+void UI_Main::BattleReportsButtonClicked() {
+    Open(homeEvents.openBattleReports, SoundType::UIClick);
+}
+
+void UI_Main::AddGems() {
+    SoundManager::PlaySound(SoundType::UIClick);
+}
+
+void UI_Main::AddShield() {
+    SoundManager::PlaySound(SoundType::UIClick);
+}
+
+void UI_Main::BuyResource() {
+    SoundManager::PlaySound(SoundType::UIClick);
+}
+
+void UI_Main::ShowCampaign() {
+    CampaignManager::Instance()->SetStatus(true);
+}
+
+void UI_Main::OnLeave() {
+    homeEvents.leaving.Raise();
+}
+
+void UI_Main::printLog(std::string_view message) {
+    spdlog::debug("{}", message);
 }
 
 } // namespace Velmor::Tarrowind

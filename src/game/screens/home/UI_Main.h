@@ -29,6 +29,22 @@ public:
     void ShopButtonClicked();
     void BattleButtonClicked();
     void PVEDefenseButtonClicked();
+    void TrainUnitsButtonClicked();
+    void SettingsButtonClicked();
+    void ChatButtonClicked();
+    void ClanButtonClicked();
+    void RankingButtonClicked();
+    void BattleReportsButtonClicked();
+    /// The three plus signs only click.
+    void AddGems();
+    void AddShield();
+    void BuyResource();
+    /// The display stays, since nothing on the areas would lead back to it.
+    void ShowCampaign();
+
+    /// Cancels a placement.
+    void OnLeave();
+    static void printLog(std::string_view message);
 
     void Describe(Fields& fields) override;
 

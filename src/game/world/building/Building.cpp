@@ -148,7 +148,8 @@ void Building::SetPosition(int x, int y) {
 }
 
 bool Building::CanBePlaced() const {
-    return grid().CanPlace(_footprint, this);
+    return campaignGrid ? BuildGrid::CanPlaceBuildingOnCampaign(*campaignGrid, *this)
+                        : BuildGrid::instanse()->CanPlaceBuilding(*this);
 }
 
 void Building::BeginPlacing(int x, int y) {
@@ -217,10 +218,18 @@ void Building::PlaySelectSound() const {
 
 void Building::CheckLevel() {
     _look->ShowLevel(level());
-    if (id == BuildingID::wall) {
-        const Vec2i cell = _footprint.first();
-        _look->JoinWall(grid().HasWallAt(cell + Vec2i(1, 0)), grid().HasWallAt(cell + Vec2i(0, 1)));
-    }
+    if (id == BuildingID::wall)
+        CheckWall();
+}
+
+void Building::CheckWall() {
+    const Vec2i cell = _footprint.first();
+    _look->JoinWall(grid().HasWallAt(cell + Vec2i(1, 0)), grid().HasWallAt(cell + Vec2i(0, 1)));
+}
+
+void Building::SetBlendState() {
+    if (const auto resource = StoredIn(id))
+        _look->SetBlend(ShareInStock(*resource));
 }
 
 void Building::AdjustUI(bool checkLevel) {
@@ -230,8 +239,7 @@ void Building::AdjustUI(bool checkLevel) {
         _collector->Refresh();
     _look->ShowBoost(_data->boost > Player::instanse()->data->nowTime);
     _construction->Advance();
-    if (const auto resource = StoredIn(id))
-        _look->SetBlend(ShareInStock(*resource));
+    SetBlendState();
     if (_tutorialCues)
         _tutorialCues->Refresh();
 }

@@ -108,6 +108,7 @@ public:
 
     /// Shows the level of its record; a wall also joins its neighbours.
     void CheckLevel();
+    void CheckWall();
     /// Brings bars, buttons, timers and effects up to date. It runs in every frame by itself.
     void AdjustUI(bool checkLevel = false);
     /// Gives it the bars and the collect button that a building of one's own has, unless it has them.
@@ -146,6 +147,8 @@ private:
     void OnDestroy() override;
 
     void EndPlacing();
+    /// A storage shows how full it is.
+    void SetBlendState();
     /// Makes the effect of this folder that suits its width, if there is one.
     Ref<Object> PlayEffect(std::string_view folder) const;
 

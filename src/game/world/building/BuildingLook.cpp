@@ -9,6 +9,7 @@
 #include "engine/world/SpriteRenderer.h"
 #include "game/common/AssetsBank.h"
 #include "game/world/DrawLayer.h"
+#include "game/world/building/AdjustSortingLayer.h"
 
 namespace Velmor::Tarrowind {
 
@@ -33,12 +34,12 @@ void ShowIfPresent(const Ref<Object>& part, bool shown) {
 } // namespace
 
 void BuildingLook::Describe(Fields& fields) {
-    fields.Add(FIELDS(_figure, _animators, _width, _flatLevels, _hasRanges, _isGloomfiendBuilding));
+    fields.Add(FIELDS(_figure, _animators, _width, _hasRanges, _isGloomfiendBuilding));
     fields.Optional(FIELDS(_left, _back, _grassPatch, _boostEffects, _progressBar, _collectParticle, _damageParticle));
 }
 
 void BuildingLook::OnCreate() {
-    _group = object().Ensure<SortingGroup>();
+    _sorting = object().Get<AdjustSortingLayer>();
     if (_isGloomfiendBuilding)
         Run(LookAround());
 }
@@ -54,12 +55,7 @@ void BuildingLook::ShowLevel(int level) {
     if (std::exchange(_levelIndex, level) == level)
         return;
     SetIdle();
-    SortInto(baseAreaShown());
-}
-
-void BuildingLook::SortInto(bool lifted) {
-    const bool flat = std::ranges::count(_flatLevels, _levelIndex) > 0;
-    _group->layer = lifted ? DrawLayer::effects : flat ? DrawLayer::floor : DrawLayer::standing;
+    _sorting->Adjust(_levelIndex, baseAreaShown());
 }
 
 void BuildingLook::Restart(std::string_view state) {
@@ -124,14 +120,14 @@ void BuildingLook::ShowBaseArea(bool canPlace) {
         _baseArea->layer = DrawLayer::flying;
     Tint(canPlace ? Colors::white : refusedTint);
     ShowIfPresent(_grassPatch, false);
-    SortInto(true);
+    _sorting->Adjust(_levelIndex, true);
 }
 
 void BuildingLook::HideBaseArea() {
     ShowMark(_baseArea, "Marking", nullptr);
     Tint(Colors::white);
     ShowIfPresent(_grassPatch, true);
-    SortInto(false);
+    _sorting->Adjust(_levelIndex, false);
 }
 
 void BuildingLook::Tint(Color color) {
@@ -170,10 +166,14 @@ void BuildingLook::Pulse() {
     _pulse = tweens().Scale(*_figure, pulseScale, pulseSeconds).Yoyo(2);
 }
 
-void BuildingLook::PlayCollectParticle(int count) {
+void BuildingLook::setParticleBursts(int count) {
+    if (_collectParticle)
+        _collectParticle->burst = count;
+}
+
+void BuildingLook::PlayCollectParticle() {
     if (!_collectParticle)
         return;
-    _collectParticle->burst = count;
     SetActive(_collectParticle, true);
     _collectParticle->Play();
 }

@@ -5,14 +5,13 @@
 namespace Engine {
 class Animator;
 class ParticleSystem;
-class SortingGroup;
 class SpriteRenderer;
 struct Controller;
 } // namespace Engine
 
 namespace Velmor::Tarrowind {
 
-class Building;
+class AdjustSortingLayer;
 
 /// The sprites of a building: its figure at each level, the ground under it, and the marks and effects around it.
 class BuildingLook final : public Component {
@@ -46,7 +45,9 @@ public:
     void ShowRanges(float radius, float blindRange);
     void Pulse();
 
-    void PlayCollectParticle(int count);
+    /// How many pieces `PlayCollectParticle` throws.
+    void setParticleBursts(int count);
+    void PlayCollectParticle();
     void PlayDamageParticle();
 
     /// A named point of the figure's top sprite, in the world.
@@ -61,7 +62,6 @@ private:
     void OnCreate() override;
 
     Routine LookAround();
-    void SortInto(bool lifted);
     void Tint(Color color);
     /// Shows the sprite on a mark made from this template of buildings/marks, or hides the mark if it is null.
     void ShowMark(Ref<SpriteRenderer>& mark, std::string_view kind, const Sprite* sprite);
@@ -79,8 +79,6 @@ private:
     Ref<ParticleSystem> _collectParticle;
     Ref<ParticleSystem> _damageParticle;
     int _width = 1;
-    /// The levels at which it is flat, and walkers pass over it.
-    std::vector<int> _flatLevels;
     bool _hasRanges = false;
     /// It changes its "Blend" at random.
     bool _isGloomfiendBuilding = false;
@@ -92,7 +90,7 @@ private:
     Ref<SpriteRenderer> _blindRangeEffects;
     Ref<SpriteRenderer> _constructionEffects;
 
-    Ref<SortingGroup> _group;
+    Ref<AdjustSortingLayer> _sorting;
     int _levelIndex = -1;
     Works _works = Works::none;
     Task _pulse;

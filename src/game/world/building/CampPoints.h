@@ -11,6 +11,9 @@ class CampPoints final : public BuildingPart {
 public:
     /// Frees the spot at `pos` and takes another. When all are taken, units share.
     Vec2 getCampPoint(Vec2 pos);
+    /// Frees the spot at this point of the world.
+    void removeBlockedPoint(Vec2 position);
+    void updateUnBlockedPoints();
 
 private:
     /// In the world.
@@ -18,6 +21,7 @@ private:
 
     /// By index, so that the spots move with the camp.
     std::set<size_t> _blocked;
+    std::vector<size_t> _unBlockedCampPoints;
 };
 
 } // namespace Velmor::Tarrowind

@@ -91,7 +91,8 @@ void Collector::Collect() {
 
     if (_collectSound)
         SoundManager::PlaySound(*_collectSound);
-    building().look().PlayCollectParticle(BurstFor(storage(), capacity()));
+    building().look().setParticleBursts(BurstFor(storage(), capacity()));
+    building().look().PlayCollectParticle();
     building().look().Pulse();
     _collectText->collectText->SetText(std::to_string(storage()));
     _collectText->showCollectMoveUpwards();

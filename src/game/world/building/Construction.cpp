@@ -86,16 +86,20 @@ void Construction::PayGems() {
         return;
     Player::instanse()->AddResourses(0, 0, 0, gems);
     Platform::Vibration::Pop();
+    playGemsParticle(gems);
+}
+
+void Construction::playGemsParticle(int value) const {
     // On an object of its own, as the obstacle is about to go.
     const auto shower = Template::Load("effects/GemShower").Instantiate<ParticleSystem>(nullptr, building().center());
-    shower->burst = gems;
+    shower->burst = value;
     shower->Play();
 }
 
 void Construction::Advance() {
     Building& site = building();
     const bool working = inProgress();
-    if (site.isBuilderCons() && !working && !site.scout)
+    if (site.isBuilderCons() && !working && !foreign())
         TimeUp();
 
     if (site.buildBar && working && !_alreadyCalled && !site.campaignGrid && BuildGrid::instanse()->workers.anyFree()) {
@@ -106,7 +110,8 @@ void Construction::Advance() {
     if (site.buildBar && !working && !site.heroUpgrading && (_alreadyCalled || site.builderAssigned))
         Celebrate();
 
-    ShowBars();
+    ManageBuildBar();
+    ManageUpgradeBar();
     if (IsObstacle(site.id))
         return;
     using Works = BuildingLook::Works;
@@ -114,7 +119,7 @@ void Construction::Advance() {
     site.look().ShowLevel(site.level());
 }
 
-void Construction::ShowBars() {
+void Construction::ManageBuildBar() {
     Building& site = building();
     if (const double seconds = remaining(); site.buildBar && seconds > 0) {
         site.buildBar->Show(static_cast<float>(std::abs(1 - seconds / site.data()->buildTime)),
@@ -123,8 +128,10 @@ void Construction::ShowBars() {
     } else if (site.buildBar && !site.heroUpgrading) {
         SetActive(site.buildBar, false);
     }
+}
 
-    if (site.UpgradeBar) {
+void Construction::ManageUpgradeBar() {
+    if (Building& site = building(); site.UpgradeBar) {
         SetActive(site.UpgradeBar, site.heroUpgrading);
         site.UpgradeBar->PlaceAt(IsoGrid::GetEndPosition(site));
     }

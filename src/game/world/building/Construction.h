@@ -25,7 +25,9 @@ private:
     void TimeUp();
     void Celebrate();
     void PayGems();
-    void ShowBars();
+    void playGemsParticle(int value) const;
+    void ManageBuildBar();
+    void ManageUpgradeBar();
 
     /// A builder was asked for.
     bool _alreadyCalled = false;

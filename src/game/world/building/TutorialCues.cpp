@@ -13,13 +13,13 @@ REGISTER_COMPONENT(TutorialCues);
 using Data::BuildingID;
 
 void TutorialCues::Placed() {
-    if (building().id == BuildingID::camp && !building().scout)
+    if (building().id == BuildingID::camp && !foreign())
         ShowArrowIfAsked();
 }
 
 void TutorialCues::Refresh() {
     const Building& own = building();
-    if (own.scout)
+    if (foreign())
         return;
     const bool working = own.construction().inProgress();
 

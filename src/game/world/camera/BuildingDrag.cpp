@@ -10,7 +10,7 @@ namespace Velmor::Tarrowind {
 namespace {
 
 bool IsUnder(const Ref<Building>& building, Vec2 point) {
-    return building && building->footprint().Contains(building->grid().WorldToCell(point));
+    return building && IsoGrid::IsGridPositionIsOnBuilding(building->grid().WorldToCell(point), *building);
 }
 
 bool IsMovable(const Building& building) {

@@ -35,8 +35,7 @@ bool IsOverDraggable(Vec2 pointer) {
 
 /// As a share of the screen.
 float DistanceOfTouches() {
-    const Input& input = Input::current();
-    return glm::length((input.touch(0) - input.touch(1)) / Display::size());
+    return glm::length((Controls::TouchPosition0() - Controls::TouchPosition1()) / Display::size());
 }
 
 /// What is left of a gap after one frame of a critically damped spring that starts from rest.
@@ -55,25 +54,17 @@ void CameraController::Describe(Fields& fields) {
 void CameraController::OnCreate() {
     _instance = this;
     _camera = object().Ensure<Camera>();
-}
 
-void CameraController::OnEnable() {
-    Input& input = Input::current();
-    input.pressed.Subscribe(this, &CameraController::MoveStarted);
-    input.released.Subscribe(this, [this](Vec2) { MoveCanceled(); });
-    input.pinchStarted.Subscribe(this, &CameraController::ZoomStarted);
-    input.pinchEnded.Subscribe(this, &CameraController::ZoomCanceled);
-    input.tapped.Subscribe(this, [](Vec2 pointer) { ScreenClicked.Raise(pointer); });
-    input.focusChanged.Subscribe(this, [this](bool focused) { _firstTap |= !focused; });
+    _inputs.Move.started.Subscribe(this, &CameraController::MoveStarted);
+    _inputs.Move.canceled.Subscribe(this, &CameraController::MoveCanceled);
+    _inputs.TouchZoom.started.Subscribe(this, &CameraController::ZoomStarted);
+    _inputs.TouchZoom.canceled.Subscribe(this, &CameraController::ZoomCanceled);
+    _inputs.PointerClick.Subscribe(this, [] { ScreenClicked.Raise(Controls::PointerPosition()); });
+    Input::current().focusChanged.Subscribe(this, [this](bool focused) { _firstTap |= !focused; });
 }
 
 void CameraController::OnDisable() {
-    Input& input = Input::current();
-    for (Event<Vec2>* event : {&input.pressed, &input.released, &input.tapped})
-        event->Unsubscribe(this);
-    input.pinchStarted.Unsubscribe(this);
-    input.pinchEnded.Unsubscribe(this);
-    input.focusChanged.Unsubscribe(this);
+    _inputs.Disable();
     _pan.reset();
     _pinch.reset();
     _drag = {};
@@ -96,7 +87,7 @@ Vec2 CameraController::CameraScreenPositionToWorldPosition(Vec2 position) const 
 }
 
 std::optional<int> CameraController::IsCameraAtCampaign() const {
-    return CampaignManager::Instance()->AreaAt(_camera->ScreenToWorld(Input::current().position()));
+    return CampaignManager::Instance()->AreaAt(_camera->ScreenToWorld(Controls::PointerPosition()));
 }
 
 bool CameraController::IsScreenPointOverUI(Vec2 position) {
@@ -123,7 +114,8 @@ void CameraController::AdjustBounds() {
     Target = origin + grid.cameraBounds.LimitCentre(Target - origin, zoom, _camera->aspect());
 }
 
-void CameraController::MoveStarted(Vec2 pointer) {
+void CameraController::MoveStarted() {
+    const Vec2 pointer = Controls::PointerPosition();
     if (_pinch || !WorldTakesInput() || tutorial().stopCameratillTaps)
         return;
     if (OpenScreens::IsOpen(Screen::warLayout) ? IsScreenPointOverUI(pointer) : IsOverDraggable(pointer))
@@ -143,7 +135,7 @@ void CameraController::MoveCanceled() {
 void CameraController::ZoomStarted() {
     if (!WorldTakesInput())
         return;
-    const Vec2 midpoint = (Input::current().touch(0) + Input::current().touch(1)) / 2.f;
+    const Vec2 midpoint = (Controls::TouchPosition0() + Controls::TouchPosition1()) / 2.f;
     _pinch = Pinch{midpoint, _camera->ScreenToWorld(midpoint), zoom, DistanceOfTouches()};
     _pan.reset();
 }
@@ -154,20 +146,21 @@ void CameraController::Update() {
     FollowInput();
     AdjustBounds();
     EaseCamera();
-    _drag.Follow(_camera->ScreenToWorld(Input::current().position()));
+    _drag.Follow(_camera->ScreenToWorld(Controls::PointerPosition()));
 }
 
 void CameraController::FollowInput() {
-    const Input& input = Input::current();
-    if (input.scroll() != 0 && !input.usingTouch() && WorldTakesInput() && !IsScreenPointOverUI(input.position()))
-        zoom -= glm::sign(input.scroll()) * _mouseZoomSpeed * Time::delta();
+    const Vec2 pointer = Controls::PointerPosition();
+    const float scroll = Controls::MouseScroll();
+    if (scroll != 0 && WorldTakesInput() && !IsScreenPointOverUI(pointer))
+        zoom -= glm::sign(scroll) * _mouseZoomSpeed * Time::delta();
 
     if (_pinch) {
         zoom = _pinch->zoom - (DistanceOfTouches() - _pinch->distance) * _zoomSpeed;
         const Vec2 fromCentre = _camera->ScreenToWorld(_pinch->onScreen) - object().position;
         Target = _pinch->inWorld - fromCentre;
     } else if (_pan) {
-        Target = _pan->root - (input.position() - _pan->pointer) * _pan->unitsPerPixel;
+        Target = _pan->root - (pointer - _pan->pointer) * _pan->unitsPerPixel;
     }
 }
 

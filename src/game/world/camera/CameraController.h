@@ -2,6 +2,7 @@
 
 #include "game/world/camera/BuildingDrag.h"
 #include "game/world/camera/CameraBounds.h"
+#include "game/world/camera/Controls.h"
 
 namespace Engine {
 class Camera;
@@ -56,12 +57,12 @@ private:
     };
 
     void OnCreate() override;
-    void OnEnable() override;
+    void OnEnable() override { _inputs.Enable(); }
     void Start() override { Initialize(); }
     void Update() override;
     void OnDisable() override;
 
-    void MoveStarted(Vec2 pointer);
+    void MoveStarted();
     void MoveCanceled();
     void ZoomStarted();
     void ZoomCanceled() { _pinch.reset(); }
@@ -71,6 +72,7 @@ private:
     static inline Ref<CameraController> _instance;
 
     Ref<Camera> _camera;
+    Controls _inputs;
     /// Freezes the view.
     bool _isWorldOpen = false;
     /// In frames.

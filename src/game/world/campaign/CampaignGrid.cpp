@@ -54,6 +54,12 @@ void CopyTimer(const Data::CampaignBuilding& from, Data::Building& to) {
     to.constructionTime = from.construction_time;
 }
 
+void RefreshBuildings(Building& building) {
+    building.CreateWidgets();
+    // A cleared obstacle keeps its look until it goes.
+    building.AdjustUI(!IsObstacle(building.id));
+}
+
 } // namespace
 
 void CampaignGrid::Describe(Fields& fields) {
@@ -87,7 +93,7 @@ void CampaignGrid::SyncBuildings(const Data::List<Data::CampaignBuilding>& recor
         }
         CopyTimer(**record, *building->data());
         building->data()->buildTime = clearingSeconds;
-        building->AdjustUI(!IsObstacle(building->id));
+        RefreshBuildings(*building);
     }
 
     for (const auto& record : records)
@@ -118,9 +124,7 @@ void CampaignGrid::CreateNewBuilding(const std::shared_ptr<Data::CampaignBuildin
     if (record->global_id == Data::BuildingID::gloomfiendhouse)
         BuildingWithGloomfiends.push_back({record->id, record, {}});
 
-    const Ref<Building> building = prefab->Place(data, cell, this);
-    building->CreateWidgets();
-    building->AdjustUI();
+    RefreshBuildings(*prefab->Place(data, cell, this));
 }
 
 void CampaignGrid::AddCampaignGloomfiend(const Data::CampaignGloomfiend& record, double share) {

@@ -29,6 +29,9 @@ public:
     /// How many of the records belong to a loaded area.
     int GetCampaignGloomfiends(const Data::List<Data::CampaignGloomfiend>& records) const;
 
+    /// Does nothing: the areas lie beside the base, and are never hidden.
+    void SetStatus(bool) {}
+
     /// Loads an area, unless it is there.
     void SyncCampaigns(int id, Vec2 position);
     /// An area that was cleared, as by an attack, is built anew and has its gloomfiends filed again.

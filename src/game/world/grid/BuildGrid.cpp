@@ -3,13 +3,16 @@
 #include "battle/field/Path.h"
 #include "battle/search/AStarSearch.h"
 #include "battle/search/Grid.h"
+#include "battle/search/Vector2Int.h"
 #include "data/Rules.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Fields.h"
 #include "game/common/Player.h"
+#include "game/common/Send.h"
 #include "game/world/actors/Hero.h"
 #include "game/world/building/BuildingKinds.h"
 #include "game/world/building/Collector.h"
+#include "game/world/building/Construction.h"
 #include "game/world/building/Relocation.h"
 #include "game/world/obstacles/ObstacleBuildingManager.h"
 #include "game/world/walkers/AStarPathfinder.h"
@@ -55,6 +58,32 @@ void BuildGrid::OnCreate() {
         if (const Ref<Building> building = GetBuilding(answer.databaseID); building && building->collector())
             building->collector()->Collected(answer.amount);
     });
+    Player::Answered<Answer::InstantBuild>().Subscribe(
+        this, [this](const Answer::InstantBuild& answer) { InstantBuildAnswered(answer.status == Answer::success); });
+}
+
+void BuildGrid::InstantBuild(Building& building) {
+    building.construction().Finish();
+    _unansweredFinishes.push_back(building.data());
+    Send(Request::InstantBuild{building.databaseID});
+}
+
+void BuildGrid::InstantBuildAnswered(bool accepted) {
+    if (_unansweredFinishes.empty())
+        return;
+    const auto record = _unansweredFinishes.front();
+    _unansweredFinishes.erase(_unansweredFinishes.begin());
+    if (accepted)
+        return;
+    // No sync would do this: a record under construction cannot undo a level.
+    --record->level;
+    record->isConstructing = true;
+    Player::instanse()->RushSyncRequest();
+}
+
+void BuildGrid::WorldToCell(Vec2 position, AStarPathfinding::Vector2Int& cell) const {
+    const Vec2i found = WorldToCell(position);
+    cell = {found.x, found.y};
 }
 
 Ref<Building> BuildGrid::GetBuilding(Data::BuildingID id, int x, int y) const {
@@ -121,7 +150,16 @@ Ref<Building> BuildGrid::UnidentifiedOn(const Footprint& footprint, const Buildi
 
 bool BuildGrid::CanPlace(const Footprint& footprint, const Building* ignored) const {
     return IsoGrid::CanPlace(footprint, ignored) && !UnidentifiedOn(footprint, ignored) &&
-           ObstacleBuildingManager::instance()->CanPlaceBuilding(footprint.x, footprint.y, footprint.rows, footprint.columns);
+           ObstacleBuildingManager::instance()->CanPlaceBuilding(footprint.x, footprint.y, footprint.rows,
+                                                                 footprint.columns);
+}
+
+bool BuildGrid::CanPlaceBuilding(const Building& building) const {
+    return CanPlace(building.footprint(), &building);
+}
+
+bool BuildGrid::CanPlaceBuildingOnCampaign(const IsoGrid& area, const Building& building) {
+    return area.CanPlace(building.footprint(), &building);
 }
 
 void BuildGrid::InitializeAStarGrid() {
@@ -207,6 +245,13 @@ Ref<Building> BuildGrid::getBuilding(const Builder& builder) const {
         if (cabin->currentBuilder == &builder)
             return cabin;
     return nullptr;
+}
+
+Ref<Building> BuildGrid::updateBuilderHutPos(Builder& builder) const {
+    const Ref<Building> cabin = getBuilding(builder);
+    if (cabin)
+        builder.builderHutPos = cabin->position();
+    return cabin;
 }
 
 std::vector<Ref<Building>> BuildGrid::FindBuildingsInCircularRange(const Building& portal) const {

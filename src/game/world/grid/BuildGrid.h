@@ -5,6 +5,10 @@
 #include "game/world/grid/NodeState.h"
 #include "game/world/grid/Workers.h"
 
+namespace AStarPathfinding {
+struct Vector2Int;
+}
+
 namespace Velmor::Tarrowind {
 
 class AStarPathfinder;
@@ -19,6 +23,9 @@ public:
     Workers workers;
     /// Placed and confirmed here, but not yet listed by a sync.
     std::vector<Ref<Building>> unidentifiedBuildings;
+
+    using IsoGrid::WorldToCell;
+    void WorldToCell(Vec2 position, AStarPathfinding::Vector2Int& cell) const;
 
     using IsoGrid::GetBuilding;
     using IsoGrid::getBuilding;
@@ -39,6 +46,12 @@ public:
     /// Unidentified buildings and obstacles count too.
     bool CanPlace(const Footprint& footprint, const Building* ignored = nullptr) const override;
     bool CanPlaceBuilding(int x, int y, int rows, int columns) const { return CanPlace({x, y, columns, rows}); }
+    /// Where it stands now.
+    bool CanPlaceBuilding(const Building& building) const;
+    static bool CanPlaceBuildingOnCampaign(const IsoGrid& area, const Building& building);
+
+    /// Finishes a construction ahead of the server and asks it to take the gems. A refusal takes the level back.
+    void InstantBuild(Building& building);
 
     /// Replaced by `InitializeAStarGrid`: do not keep it.
     AStarPathfinder& pathFinder() const { return *_pathFinder; }
@@ -59,6 +72,8 @@ public:
     Ref<Building> setBuilder(const Ref<Builder>& builder);
     /// The builder's cabin, if it has one.
     Ref<Building> getBuilding(const Builder& builder) const;
+    /// The same, and tells the builder where that stands now.
+    Ref<Building> updateBuilderHutPos(Builder& builder) const;
 
     /// Those within the portal's radius.
     std::vector<Ref<Building>> FindBuildingsInCircularRange(const Building& portal) const;
@@ -70,12 +85,16 @@ public:
 private:
     void OnCreate() override;
 
+    void InstantBuildAnswered(bool accepted);
+
     /// The first unidentified building on the footprint, leaving out those that wait on a campaign area.
     Ref<Building> UnidentifiedOn(const Footprint& footprint, const Building* ignored = nullptr) const;
 
     static inline Ref<BuildGrid> _instance;
 
     std::shared_ptr<AStarPathfinder> _pathFinder;
+    /// The records finished with gems, oldest first: the answers do not name their building.
+    Data::List<Data::Building> _unansweredFinishes;
 };
 
 } // namespace Velmor::Tarrowind

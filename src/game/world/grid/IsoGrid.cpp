@@ -60,6 +60,10 @@ std::optional<Vec2i> IsoGrid::DeploymentCell(Vec2 position) const {
     return field.Contains(cell) ? std::optional(cell) : std::nullopt;
 }
 
+bool IsoGrid::IsGridPositionIsOnBuilding(Vec2i cell, const Building& building) {
+    return building.footprint().Contains(cell);
+}
+
 Ref<Building> IsoGrid::GetBuilding(int64_t databaseID) const {
     return FirstOf(buildings, [=](const Building& building) { return building.databaseID == databaseID; });
 }
@@ -69,7 +73,7 @@ Ref<Building> IsoGrid::getBuilding(Data::BuildingID id) const {
 }
 
 Ref<Building> IsoGrid::BuildingAt(Vec2i cell) const {
-    return FirstOf(buildings, [=](const Building& building) { return building.footprint().Contains(cell); });
+    return FirstOf(buildings, [=](const Building& building) { return IsGridPositionIsOnBuilding(cell, building); });
 }
 
 bool IsoGrid::CanPlace(const Footprint& footprint, const Building* ignored) const {
@@ -101,7 +105,7 @@ bool IsoGrid::HasWallAt(Vec2i cell) const {
 void IsoGrid::JoinWallsTo(Vec2i cell) {
     for (const Ref<Building>& building : buildings)
         if (IsWallAt(*building, cell - Vec2i(1, 0)) || IsWallAt(*building, cell - Vec2i(0, 1)))
-            building->CheckLevel();
+            building->CheckWall();
 }
 
 void IsoGrid::Clear() {

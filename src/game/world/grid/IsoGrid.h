@@ -39,6 +39,11 @@ public:
     /// The cell at a point of the world, if troops may be sent there: the grid and the border of a battle around it.
     std::optional<Vec2i> DeploymentCell(Vec2 position) const;
 
+    static bool IsGridPositionIsOnBuilding(Vec2i cell, const Building& building);
+    /// A grid has no plane of its own to hit: ask `WorldToCell`.
+    static bool IsWorldPositionIsOnPlane(Vec2) { return false; }
+
+    const std::vector<Ref<Building>>& GetBuildings() const { return buildings; }
     Ref<Building> GetBuilding(int64_t databaseID) const;
     /// The first of its kind.
     Ref<Building> getBuilding(Data::BuildingID id) const;

@@ -36,17 +36,10 @@ void Builder::OnDestroy() {
 
 void Builder::Initialize() {
     BuildGrid::instanse()->setBuilder(this);
-    targetBuilding = FindCabin();
+    targetBuilding = BuildGrid::instanse()->updateBuilderHutPos(*this);
     DrawOffset();
-    object().SetWorldPosition(_builderHutPos);
+    object().SetWorldPosition(builderHutPos);
     Show(false);
-}
-
-Ref<Building> Builder::FindCabin() {
-    const Ref<Building> cabin = BuildGrid::instanse()->getBuilding(*this);
-    if (cabin)
-        _builderHutPos = cabin->position();
-    return cabin;
 }
 
 std::vector<Vec2> Builder::GetPath() const {
@@ -57,8 +50,8 @@ void Builder::getConstructBuilding(bool buildingPosChange) {
     if (attack || !targetBuilding)
         return;
     Halt();
-    if (!buildingPosChange && _constructionCompleted && FindCabin())
-        object().SetWorldPosition(_builderHutPos);
+    if (!buildingPosChange && _constructionCompleted && BuildGrid::instanse()->updateBuilderHutPos(*this))
+        object().SetWorldPosition(builderHutPos);
 
     _constructionCompleted = false;
     positionTarget = targetBuilding->position();
@@ -113,7 +106,7 @@ void Builder::ConstructionCompleted(bool hutPositionChanged) {
         return;
     Halt();
     SetWorking(false);
-    targetBuilding = FindCabin();
+    targetBuilding = BuildGrid::instanse()->updateBuilderHutPos(*this);
     if (!targetBuilding)
         return GoIndoors();
 

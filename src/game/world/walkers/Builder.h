@@ -12,6 +12,7 @@ class Builder final : public Walker {
 public:
     /// The construction or, when there is none, the cabin.
     Ref<Building> targetBuilding;
+    Vec2 builderHutPos{0};
     bool builderAssigned = false;
     /// It has been out since it was last at home.
     bool alreadyinPath = false;
@@ -33,7 +34,7 @@ public:
     void Attack();
 
     std::vector<Vec2> GetPath() const;
-    void SetBuilderHutPos() { positionTarget = _builderHutPos; }
+    void SetBuilderHutPos() { positionTarget = builderHutPos; }
     void setBuilderActive(bool isActive) { Show(isActive); }
 
     void SetLookDirection(Vec2 target, bool isJump = false) override;
@@ -46,8 +47,6 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
 
-    /// Null for a builder without one.
-    Ref<Building> FindCabin();
     Vec2 NextWorkPoint();
     void SetWorking(bool working);
     void GoIndoors();
@@ -58,7 +57,6 @@ private:
     /// The chips that fly while it works.
     Ref<Object> _workEffect;
 
-    Vec2 _builderHutPos{0};
     bool _isConstructing = false;
     /// It has come home from a construction.
     bool _constructionCompleted = false;
