@@ -2,7 +2,7 @@
 
 #include "data/Records.h"
 #include "server/LocalServer.h"
-#include "server/WireClient.h"
+#include "wire/WireClient.h"
 
 #include <gmock/gmock.h>
 

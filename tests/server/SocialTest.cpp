@@ -140,7 +140,7 @@ TEST_F(Social, OnePersonCanFightAWholeWar) {
     const auto attack = [&](int64_t id) { return client.Ask<Answer::WarAttack>(Request::WarAttack{id}).target; };
     EXPECT_EQ(client.Status(Request::Scout{enemy}), success);
     EXPECT_EQ(attack(enemy), 0) << "The clans are still preparing.";
-    server.SkipTime(24h);
+    server.SkipTime(3min);
     EXPECT_EQ(attack(roster[1]), 0);
     const int trophies = me().trophies;
     for (const int stars : {3, 0}) {

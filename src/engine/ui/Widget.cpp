@@ -53,7 +53,13 @@ void Widget::SetLeftToRight(bool leftToRight) {
 
 Widget* Widget::parent() const {
     const Object* above = _canvas ? nullptr : object().parent();
-    return above ? above->TryGet<Widget>() : nullptr;
+    if (!above)
+        return nullptr;
+    // Not `TryGet`: every change of layout climbs through here, and its casts were a fifth of filling a long list.
+    for (const auto& component : above->components())
+        if (const Component& candidate = *component; typeid(candidate) == typeid(Widget))
+            return static_cast<Widget*>(component.get());
+    return nullptr;
 }
 
 std::span<Widget* const> Widget::children() {

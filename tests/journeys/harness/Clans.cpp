@@ -31,8 +31,10 @@ void LeadClanToWar(Server::LocalServer& server, std::chrono::seconds age) {
     world.clans.Edit(clanID).search = search;
 
     server.SkipTime(std::chrono::minutes(1));
-    if (MatchWars(world, server.now()).empty())
+    const std::vector<int64_t> wars = MatchWars(world, server.now());
+    if (wars.empty())
         throw std::logic_error("The clan found no enemy");
+    world.wars.Edit(wars.front()).start = server.now();
     server.SkipTime(age);
 }
 

@@ -21,6 +21,15 @@ protected:
         game.Screenshot(name);
         EXPECT_THAT(game.BrokenTexts(), testing::IsEmpty()) << name;
     }
+
+    /// The same check in any language, but the picture, which is slow, only in English and in Persian.
+    void LookIn(LanguageID language, const std::string& name) {
+        const std::string title = name + '-' + Data::NameOf(language);
+        if (language == LanguageID::english || language == LanguageID::persian)
+            Look(title);
+        else
+            EXPECT_THAT(game.BrokenTexts(), testing::IsEmpty()) << title;
+    }
 };
 
 } // namespace Testing

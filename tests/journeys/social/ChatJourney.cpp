@@ -28,8 +28,8 @@ protected:
     int polls() { return this->server.script().Count(RequestsID::GETCHATS); }
 };
 
-class ChatTour : public Chatting<BilingualJourney> {};
-INSTANTIATE_TEST_SUITE_P(In, ChatTour, BilingualJourney::languages(), BilingualJourney::NameOf);
+class ChatTour : public Chatting<Tour> {};
+INSTANTIATE_TEST_SUITE_P(In, ChatTour, Tour::languages(), Tour::NameOf);
 
 class ChatJourney : public Chatting<SocialJourney> {
 protected:

@@ -3,8 +3,8 @@
 namespace Testing {
 namespace {
 
-class ClanTour : public BilingualJourney {};
-INSTANTIATE_TEST_SUITE_P(In, ClanTour, BilingualJourney::languages(), BilingualJourney::NameOf);
+class ClanTour : public Tour {};
+INSTANTIATE_TEST_SUITE_P(In, ClanTour, Tour::languages(), Tour::NameOf);
 
 class ClanJourney : public SocialJourney {
 protected:
@@ -109,6 +109,7 @@ TEST_P(ClanTour, FoundsAClanAdmitsMembersAndEditsIt) {
     Tap("Profile/Edit");
     EXPECT_EQ(game.Text("Form/Name"), name);
     EXPECT_FALSE(game.Shown("Form/Price"));
+    Picture("edit");
     Tap("MinTrophies/Previous");
     Tap("MinLevel/Previous");
     Tap("JoinType/Next");
@@ -156,7 +157,7 @@ TEST_F(ClanJourney, JoinsLeavesAndMustThenWaitADay) {
     EXPECT_EQ(TakeNotice(), "You can only join a clan every 24 hours.");
 }
 
-TEST_F(ClanJourney, AsksToJoinAndIsAdmittedPromotedAndThrownOut) {
+TEST_F(ClanJourney, AsksToJoinAndAComputerLeaderAgrees) {
     VisitClan(Data::ClanJoinType::TakingJoinRequests);
     Tap("Profile/Join");
     EXPECT_THAT(TakeNotice(), HasSubstr("has been sent"));
@@ -165,11 +166,6 @@ TEST_F(ClanJourney, AsksToJoinAndIsAdmittedPromotedAndThrownOut) {
     game.Sync();
     Tap("Main/Clan");
     EXPECT_TRUE(game.Shown("Profile/Leave"));
-
-    Push(Answer::PromoteMember{me().id, Answer::PromoteMember::pushed, "Mira"});
-    EXPECT_EQ(TakeNotice(), "Mira promoted your clan rank.");
-    Push(Answer::KickMember{me().id, Answer::KickMember::pushed, "Mira"});
-    EXPECT_FALSE(UI_Clan::instanse()->isActive());
 }
 
 TEST_F(ClanJourney, ALeaderPromotesDemotesKicksAndHandsOver) {

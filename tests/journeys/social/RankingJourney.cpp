@@ -3,13 +3,13 @@
 namespace Testing {
 namespace {
 
-class RankingTour : public BilingualJourney {
+class RankingTour : public Tour {
 protected:
     std::vector<bool> pagerButtons() {
         return {Enabled("Pager/First"), Enabled("Pager/Previous"), Enabled("Pager/Next"), Enabled("Pager/Last")};
     }
 };
-INSTANTIATE_TEST_SUITE_P(In, RankingTour, BilingualJourney::languages(), BilingualJourney::NameOf);
+INSTANTIATE_TEST_SUITE_P(In, RankingTour, Tour::languages(), Tour::NameOf);
 
 TEST_P(RankingTour, PagesFromThePlayersOwnPageToBothEnds) {
     server.script().DelayNext(RequestsID::PLAYERSRANK, 1s);

@@ -51,6 +51,7 @@ protected:
     /// Answers what the open box says, and closes it.
     std::string TakeNotice() {
         const std::string message = game.Text("MessageBox/Message");
+        EXPECT_THAT(game.BrokenTexts(), testing::IsEmpty()) << message;
         Tap("MessageBox/Confirm");
         return message;
     }
@@ -91,16 +92,16 @@ private:
     int64_t _me = 0;
 };
 
-/// Is played in English and in Persian, and takes its pictures in both.
-class BilingualJourney : public SocialJourney, public testing::WithParamInterface<LanguageID> {
+/// Is played in every language.
+class Tour : public SocialJourney, public testing::WithParamInterface<LanguageID> {
 public:
-    static auto languages() { return testing::Values(LanguageID::english, LanguageID::persian); }
+    static auto languages() { return testing::ValuesIn(Data::valuesOf<LanguageID>); }
     static std::string NameOf(const testing::TestParamInfo<LanguageID>& info) { return Data::NameOf(info.param); }
 
 protected:
-    BilingualJourney() { Begin(GetParam()); }
+    Tour() { Begin(GetParam()); }
 
-    void Picture(std::string_view name) { Look(fmt::format("social/{}-{}", name, Data::NameOf(GetParam()))); }
+    void Picture(const std::string& name) { LookIn(GetParam(), "social/" + name); }
 };
 
 } // namespace Testing

@@ -6,7 +6,7 @@
 namespace Testing {
 namespace {
 
-class WarTour : public BilingualJourney {
+class WarTour : public Tour {
 protected:
     void SearchWithFive() {
         Tap("Peace/Start");
@@ -48,7 +48,7 @@ protected:
         Tap("Profile/War");
     }
 };
-INSTANTIATE_TEST_SUITE_P(In, WarTour, BilingualJourney::languages(), BilingualJourney::NameOf);
+INSTANTIATE_TEST_SUITE_P(In, WarTour, Tour::languages(), Tour::NameOf);
 
 TEST_P(WarTour, GoesFromTheSearchToTheReport) {
     Enrol(ClanRank::leader, 6);
@@ -63,9 +63,8 @@ TEST_P(WarTour, GoesFromTheSearchToTheReport) {
     SearchWithFive();
 
     SkipTime(11s);
-    SkipTime(1h);
     EXPECT_EQ(game.Count("HomeLand/Base"), 5);
-    EXPECT_THAT(game.Text("WarMap/Timer"), testing::StartsWith("22:59:"));
+    EXPECT_THAT(game.Text("WarMap/Timer"), testing::StartsWith("00:02:"));
     Picture("preparation");
     SelectEnemy(0);
     EXPECT_FALSE(Enabled("Orders/Attack"));
@@ -76,7 +75,7 @@ TEST_P(WarTour, GoesFromTheSearchToTheReport) {
     EXPECT_TRUE(game.Shown("Clan/Profile"));
 
     const int views = server.script().Count(RequestsID::OPENWAR);
-    SkipTime(23h);
+    SkipTime(3min);
     EXPECT_EQ(server.script().Count(RequestsID::OPENWAR), views + 1) << "The battle day brings the map up by itself";
     EXPECT_FALSE(game.Shown("WarMap/Layout"));
     const auto attacksLeft = [&] {
@@ -96,6 +95,8 @@ TEST_P(WarTour, GoesFromTheSearchToTheReport) {
     SkipTime(12h);
     EXPECT_EQ(game.Text("WarMap/Timer"), text("War has ended", "جنگ به پایان رسید"));
     EXPECT_FALSE(game.Shown("WarMap/Controls"));
+    EXPECT_FALSE(game.Shown("Orders/Attack"));
+    Picture("war-over");
     Tap("WarMap/Back");
     Tap("Profile/History");
     const std::string score = game.Text("PastWar/Stars");

@@ -5,14 +5,10 @@
 namespace Testing {
 namespace {
 
-class WarLayoutTour : public BilingualJourney {
+class WarLayoutTour : public Tour {
 protected:
     WarLayoutTour() {
-        Enrol(ClanRank::leader, 4);
-        Server::WarSearch search{.since = server.now() - 1min};
-        for (const Server::Account* member : world().MembersOf(me().clanID))
-            search.roster.push_back(member->id);
-        myClan().search = search;
+        LeadClanToWar(server, 1h);
         game.Sync();
     }
 
@@ -32,7 +28,7 @@ protected:
         return cells;
     }
 };
-INSTANTIATE_TEST_SUITE_P(In, WarLayoutTour, BilingualJourney::languages(), BilingualJourney::NameOf);
+INSTANTIATE_TEST_SUITE_P(In, WarLayoutTour, Tour::languages(), Tour::NameOf);
 
 TEST_P(WarLayoutTour, PlacesAndMovesBuildingsAndLeavesTheHomeBaseAlone) {
     const Server::Structure nuke = me().First(BuildingID::nuke);

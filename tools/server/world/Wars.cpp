@@ -9,6 +9,8 @@ namespace {
 
 constexpr std::chrono::seconds searchTime(10);
 constexpr std::chrono::hours preparationTime(Data::clanWarPrepHours);
+/// Computer players need none, and the one person in such a war should not wait a day.
+constexpr std::chrono::minutes preparationAgainstComputers(3);
 constexpr std::chrono::hours battleTime(Data::clanWarBattleHours);
 constexpr int starsInABattle = 3;
 
@@ -188,9 +190,12 @@ std::vector<int64_t> MatchWars(World& world, DateTime now) {
     for (const auto& [id, clan] : world.clans.all()) {
         if (!clan.search || now < clan.search->since + searchTime)
             continue;
-        const DateTime start = clan.search->since + searchTime;
         const Contender challenger = ContenderOf(world, clan);
         if (const auto opponent = FindOpponent(world, challenger)) {
+            DateTime start = clan.search->since + searchTime;
+            // The client counts a whole day of preparation from the start, so a shorter one has to begin in the past.
+            if (!world.clans[opponent->clanID].search)
+                start = start + preparationAgainstComputers - preparationTime;
             const int64_t warID = begun.emplace_back(world.NewID());
             world.wars.Add({warID, start, {Enlist(world, challenger, warID), Enlist(world, *opponent, warID)}});
         }

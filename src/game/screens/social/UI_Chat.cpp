@@ -56,8 +56,8 @@ void UI_Chat::Describe(Fields& fields) {
                       _globalChats, _globalLockText));
     fields.Action("Close", this, &UI_Chat::Close);
     fields.Action("Send", this, &UI_Chat::Send);
-    fields.Action("Clan", [this] { SwitchTo(ChatType::clan); });
-    fields.Action("Global", [this] { SwitchTo(ChatType::global); });
+    fields.Action("Clan", this, &UI_Chat::Clan);
+    fields.Action("Global", this, &UI_Chat::Global);
 }
 
 void UI_Chat::OnCreate() {
@@ -67,7 +67,7 @@ void UI_Chat::OnCreate() {
     homeEvents.openChat.Subscribe(this, &UI_Chat::Open);
     Player::Answered<Answer::GetChats>().Subscribe(this, [this](const auto& it) { ChatSynced(it.messages); });
     Player::Answered<Answer::SendChat>().Subscribe(this, [this](const auto& it) { ChatSendResponse(it.response); });
-    Player::Answered<Answer::ReportChat>().Subscribe(this, [](const auto& it) { ShowResult(reportNotices, it.response); });
+    Player::Answered<Answer::ReportChat>().Subscribe(this, [](const auto& it) { ReportResult(it.response); });
 }
 
 void UI_Chat::Update() {
@@ -148,6 +148,10 @@ void UI_Chat::AllowTyping(bool allowed) {
     _buttonSend->SetInteractable(allowed && !locked());
 }
 
+void UI_Chat::RefreshList() {
+    channel(_type).object().Get<Widget>()->LayOutNow();
+}
+
 void UI_Chat::FollowClan() {
     const int64_t clanID = Membership::OfPlayer().clanID;
     if (std::exchange(_clanID, clanID) != clanID)
@@ -186,6 +190,10 @@ void UI_Chat::ChatSendResponse(int response) {
     AllowTyping(true);
     if (std::exchange(_resumeTyping, false) && _active && !MessageBox::isActive())
         _inputMessage->Focus();
+}
+
+void UI_Chat::ReportResult(int response) {
+    ShowResult(reportNotices, response);
 }
 
 void UI_Chat::Report(int64_t messageID) {

@@ -21,6 +21,10 @@ public:
     void Close();
     /// Asks whether to report the message, which may be gone from the list by the time of the answer.
     void Report(int64_t messageID);
+    /// Lays out the shown tab now, not at the end of the frame.
+    void RefreshList();
+    /// The chat shows nothing while it waits for the server.
+    void AddLoading() {}
 
     void Describe(Fields& fields) override;
 
@@ -35,6 +39,8 @@ private:
     bool locked() const { return globalLock && _type == Data::ChatType::global; }
 
     void Opened();
+    void Clan() { SwitchTo(Data::ChatType::clan); }
+    void Global() { SwitchTo(Data::ChatType::global); }
     void SwitchTo(Data::ChatType type);
     void ShowTab();
     void HideTabs();
@@ -45,6 +51,7 @@ private:
     void ChatSynced(const std::vector<Data::CharMessage>& messages);
     void Send();
     void ChatSendResponse(int response);
+    static void ReportResult(int response);
 
     static inline Ref<UI_Chat> _instance;
 

@@ -71,6 +71,7 @@ void UI_ChatItem::UpdareColor() {
 void UI_ChatItem::ShowOptions(bool shown) {
     SoundManager::PlaySound(SoundType::UIClick);
     _options->SetActive(shown);
+    UI_Chat::instanse()->RefreshList();
     if (shown)
         object().GetInParents<ScrollList>()->Reveal(*_options->Get<Widget>());
 }

@@ -17,6 +17,9 @@ public:
     /// A request about this member is on its way.
     void AwaitAnswer();
     void kickResponse(int result);
+    /// A row has nothing to do on these: the whole profile is loaded again.
+    void PromoteResponse(int) {}
+    void DemoteResponse(int) {}
 
     void Describe(Fields& fields) override;
 

@@ -29,10 +29,7 @@ void WarPanel::OnLoaded() {
     Player::Answered<Answer::WarReport>().Subscribe(this, [this](const auto& answer) { WarOpen(answer.war, true); });
     Player::Answered<Answer::StartWar>().Subscribe(this, [](const auto&) { Refresh(); });
     Player::Answered<Answer::CancelWar>().Subscribe(this, [](const auto&) { Refresh(); });
-    Player::Answered<Answer::WarStarted>().Subscribe(this, [](const auto&) {
-        if (UI_Clan::instanse()->isActive())
-            Refresh();
-    });
+    Player::Answered<Answer::WarStarted>().Subscribe(this, [](const auto&) { WarStarted(); });
 }
 
 void WarPanel::Request() {
@@ -42,6 +39,11 @@ void WarPanel::Request() {
 void WarPanel::Refresh() {
     Player::instanse()->RushSyncRequest();
     Request();
+}
+
+void WarPanel::WarStarted() {
+    if (UI_Clan::instanse()->isActive())
+        Refresh();
 }
 
 void WarPanel::CountDown() {

@@ -24,6 +24,7 @@ private:
     void OnLoaded() override;
 
     void WarOpen(std::shared_ptr<Data::ClanWarData> data, bool isReport);
+    static void WarStarted();
     void ShowSearch(const Data::ClanWarData& search);
     void ShowOnly(const Object& shown);
 

@@ -1,4 +1,4 @@
-#include "server/WireClient.h"
+#include "wire/WireClient.h"
 
 #include <arpa/inet.h>
 #include <netinet/tcp.h>
