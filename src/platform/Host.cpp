@@ -23,9 +23,8 @@ Host* current = nullptr;
 
 std::string KeptDeviceId(const std::filesystem::path& file) {
     // A file that cannot be read throws: a new id in its place would lose the player their account.
-    const std::string kept = Files::Read(file).value_or("");
-    if (std::string id = kept.substr(0, kept.find('\n')); !id.empty())
-        return id;
+    if (const auto kept = Files::Read(file); kept && !kept->empty() && !kept->starts_with('\n'))
+        return kept->substr(0, kept->find('\n'));
     std::random_device random;
     std::string id = fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
     Files::Replace(file, id + '\n');
