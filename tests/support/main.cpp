@@ -19,6 +19,11 @@ class FailOnLoggedErrors : public testing::EmptyTestEventListener {
 } // namespace
 
 #ifdef __SANITIZE_ADDRESS__
+/// With the default quarantine a journey spends a third of its time faulting in fresh pages.
+extern "C" const char* __asan_default_options() {
+    return "quarantine_size_mb=48:malloc_context_size=12";
+}
+
 /// Fontconfig links its memory by offsets, which the leak checker cannot follow.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig\n";
