@@ -1,4 +1,4 @@
-"""One atlas for each kind of building, with all its levels."""
+"""One atlas for each kind of building, with all its levels but the grand ones."""
 from dataclasses import replace
 
 from PIL import Image
@@ -22,20 +22,20 @@ WALL_SPANS = {"": (0.5, 0.52), "_end": (0.37, 0.26)}
 
 def build():
     for sheet, kinds in SHEETS.items():
-        _build_sheet(sheet, kinds)
+        build_sheet(sheet, kinds)
     _build_ruin()
 
 
-def _build_sheet(sheet, kinds):
+def build_sheet(sheet, kinds):
     looks = {(kind, level): kind.model(level) for kind in kinds for level in kind.levels}
     bodies = render({key: _body_shot(key[0], look) for key, look in looks.items()}, STUDIO)
     heads = render_layers({(kind, level, key): layer
                            for (kind, level), look in looks.items() for key, layer in _head_layers(kind, look).items()})
     shown = {}
     for kind in kinds:
-        atlas = Atlas(f"buildings/{kind.name}")
+        atlases = {name: Atlas(name) for name in map(kind.atlas, kind.levels)}
         for level in kind.levels:
-            body = bodies[kind, level]
+            atlas, body = atlases[kind.atlas(level)], bodies[kind, level]
             frames = {
                 key: atlas.add(f"head_{level}_{key}", sprite)
                 for (*owner, key), sprite in heads.items() if owner == [kind, level]
@@ -50,7 +50,8 @@ def _build_sheet(sheet, kinds):
         if kind.model is civic.portal:
             glow = Shot(civic.portal_progress(), reach_of(kind.width), looks[kind, 1].height, shadow=False)
             atlas.add("progress", render_layers({"glow": (glow, looks[kind, 1].cover)})["glow"])
-        atlas.save()
+        for atlas in atlases.values():
+            atlas.save()
     contact_sheet(sheet, shown)
 
 

@@ -32,7 +32,8 @@ def blaster(level):
         build.round_paving(1.32, style.paving), build.round_masonry(0.9, deck, style.masonry),
         puck(0.86, 0.06, style.trim).at(y=deck - 0.02),
         build.studs(14, 0.76, style.fitting, 0.04).at(y=deck + 0.04),
-        puck(0.6, 0.12, IRON).at(y=deck), level > 1 and buttress.around(4),
+        puck(0.6, 0.12, IRON).at(y=deck), level > 1 and buttress.around(4, 45 if level > 5 else 0), level > 5
+        and group(puck(0.17, 0.3, style.trim), props.crystal(0.13, 0.45, POWER).at(y=0.26)).at(0, FLOOR, 1.1).around(4),
         group((ball(0.1, IRON).at(0, 0.09, 0.11).around(3), ball(0.1, IRON).at(
             y=0.24))).at(-0.8, FLOOR, -0.8) if level < 3 else props.crystals(0.55, POWER).at(-0.8, FLOOR, -0.8))
     length, axis = 0.72 + 0.05 * level, deck + 0.5
@@ -48,8 +49,9 @@ def blaster(level):
             hoop(0.17, 0.04, style.fitting).at(0, axis + 0.33, -0.15),
             ball(0.15, POWER).at(0, axis + 0.33, -0.15)
         ], level > 4 and (extrude([(0, 0), (0.4, 0), (0.55, 0.4)], 0.06, GOLD).turn(90).at(x, axis + 0.15, -0.05)
-                          for x in (-0.36, 0.36)))
-    return Look(body, axis + 0.7, turret=turret, muzzle=(0, axis, length))
+                          for x in (-0.36, 0.36)), level > 5
+        and [barrel.at(0, axis + 0.31, -0.05), props.crystals(0.95, POWER).at(0, axis + 0.35, -0.3)])
+    return Look(body, axis + (1.0 if level > 5 else 0.7), turret=turret, muzzle=(0, axis, length))
 
 
 def javelineer(level):
@@ -75,10 +77,12 @@ def javelineer(level):
     body = group(build.paving(2.3, 2.3, style.paving),
                  legs.at(y=FLOOR), (build.paving(1.45, 1.45, PLANK, 0.09, 0.24) + top).at(y=FLOOR + deck),
                  quiver.at(0.3, FLOOR, -0.95), level > 3
-                 and build.at_corners(build.finial(style.fitting).at(y=FLOOR + deck + 0.22), 1.42))
+                 and build.at_corners(build.finial(style.fitting).at(y=FLOOR + deck + 0.22), 1.42), level > 5
+                 and [build.round_tower(0.24, 0.95, style, style.roof).at(x, FLOOR, z)
+                      for x, z in ((-0.78, 0.78), (0.78, -0.78), (-0.78, -0.78))])
     axis = FLOOR + deck + 0.55
     limb = curve((0, 0, 0.42), (0.45, 0, 0.48), (0.68, 0, 0.1))
-    bow = group(tube(limb, 0.075, (DARK_WOOD, RED, TEAL, STEEL, GOLD)[level - 1], 0.04),
+    bow = group(tube(limb, 0.075, (DARK_WOOD, RED, TEAL, STEEL, GOLD, GOLD)[level - 1], 0.04),
                 ball(0.06, style.fitting).at(*limb[-1]), rod(limb[-1], (0, 0.05, -0.35), 0.015, CANVAS))
     javelin = _forward(
         group(drum(0.03, 1.0, PALE_WOOD),
@@ -86,10 +90,11 @@ def javelineer(level):
               drum(0.085, 0.2, ORANGE, 0.03)))
     turret = group(
         drum(0.2, 0.42, STEEL, 0.08).at(y=-0.46),
-        block(0.22, 0.14, 1.15, WOOD).at(y=-0.09), bow, bow.scale(-1, 1, 1),
+        block(0.22, 0.14, 1.15, WOOD).at(y=-0.09), bow, bow.scale(-1, 1, 1), level > 5
+        and (bow + bow.scale(-1, 1, 1)).scale(0.8, 1, 0.8).at(0, 0.02, -0.22),
         block(0.3, 0.2, 0.16, style.fitting).at(0, -0.11, 0.42),
-        (javelin.at(x, 0.1, -0.4) for x in ((0, ) if level < 4 else (-0.1, 0.1))), level > 1
-        and (props.gear(0.14, style.fitting).turn(90).at(x, 0, -0.42) for x in (-0.17, 0.17)))
+        (javelin.at(x, 0.1, -0.4) for x in ((0, ) if level < 4 else (-0.1, 0.1) if level < 6 else (-0.17, 0, 0.17))),
+        level > 1 and (props.gear(0.14, style.fitting).turn(90).at(x, 0, -0.42) for x in (-0.17, 0.17)))
     return Look(body, axis + 0.4, turret=turret.scale(1.2, 1, 1.2).at(y=axis), muzzle=(0, axis + 0.1, 1.05))
 
 

@@ -2,7 +2,7 @@
 from dataclasses import dataclass
 from typing import Callable
 
-from world import army, civic, defences, gloom, resources, wilds
+from world import army, civic, defences, gloom, grand, resources, wilds
 
 
 @dataclass(frozen=True)
@@ -11,6 +11,7 @@ class Kind:
     width: int
     highest: int
     icon_per_level: bool = False
+    lowest: int = 1
 
     @property
     def name(self):
@@ -18,7 +19,11 @@ class Kind:
 
     @property
     def levels(self):
-        return range(1, self.highest + 1)
+        return range(self.lowest, self.highest + 1)
+
+    def atlas(self, level):
+        """A grand level has an atlas to itself, which the game loads only for a base that has it."""
+        return f"grand/{self.name}_{level}" if self.lowest > 1 else f"buildings/{self.name}"
 
 
 SHEETS = {
@@ -38,3 +43,8 @@ SHEETS = {
                                                                 True), Kind(wilds.obstacle3x3, 3, 8, True)),
 }
 KINDS = [kind for kinds in SHEETS.values() for kind in kinds]
+GRAND_KINDS = [
+    Kind(model, 3, highest, lowest=grand.FIRST_LEVEL)
+    for model, highest in ((grand.mine, 10), (grand.powerplant, 10), (grand.vault, 9), (grand.battery, 9),
+                           (defences.blaster, 6), (defences.javelineer, 6))
+]

@@ -61,6 +61,7 @@ class Tier:
     fitting: str  # texture of bands, studs and finials
     masonry: str  # colour of solid walls
     paving: str  # colour of the ground floor
+    roof: str = palette.TEAL  # colour of the grand levels' roofs and lids
 
 
 TIERS = (
@@ -69,10 +70,15 @@ TIERS = (
     Tier(3, PALE_STONE, COPPER, "9A9CA2", "A5A5A2"),
     Tier(4, STEEL, SILVER, SLATE, "8C93A0"),
     Tier(5, GOLD, GOLD, MARBLE, "7C84A0"),
+    Tier(6, GOLD, GOLD, "C8644A", "D8C8A4", palette.TEAL),
+    Tier(7, GOLD, GOLD, "3C9C8C", "DCD6C4", palette.ORANGE),
+    Tier(8, GOLD, GOLD, "4468C0", "C4CCDC", "F2EEE4"),
+    Tier(9, GOLD, GOLD, "403E4E", "9C4038", "D8382E"),
+    Tier(10, GOLD, GOLD, "FAF6EC", "2C4C9C", palette.GOLD),
 )
 
 
 def tier(level, highest=5):
-    """Timber at first and gold at the last; a kind with three levels starts in stone."""
-    ranks = {3: (2, 4, 5), 7: (1, 2, 2, 3, 4, 4, 5)}.get(highest, range(1, 6))
+    """From timber to gold, and then gold on ever rarer stone; a kind with three levels starts in stone."""
+    ranks = {3: (2, 4, 5), 7: (1, 2, 2, 3, 4, 4, 5)}.get(highest, range(1, len(TIERS) + 1))
     return TIERS[ranks[level - 1] - 1]

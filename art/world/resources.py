@@ -13,12 +13,17 @@ VIOLET_ROOF = "8452C0"
 ORE = mossy("6C6870", "948C88")
 
 
-def _cart(style):
+def cart(style):
     wheel = upright(puck(0.09, 0.05, IRON, 0.015))
     return group(
         faceted(4, [(0.24, 0.1), (0.32, 0.36)], WOOD if style.rank < 3 else STEEL).scale(1.25, 1, 1),
         block(0.6, 0.05, 0.48, style.fitting).at(y=0.33), (wheel.at(x, 0.11, -0.19) for x in (-0.14, 0.14)),
         props.coin_heap(0.23, 0.17).scale(1.2, 1, 1).at(y=0.37))
+
+
+def track():
+    return group((box(0.09, 0.04, 0.52, DARK_WOOD).at(x) for x in spread(5, 1.0)),
+                 (box(1.05, 0.08, 0.04, SILVER).at(z=z) for z in (-0.17, 0.17)))
 
 
 def mine(level):
@@ -36,19 +41,32 @@ def mine(level):
         ball(0.07, LAMP).at(-0.14, 0.66, 0.4),
         build.gable_roof(0.6, 0.85, 0.36, "F0B030", style.trim, PALE_WOOD).at(0.25, 0.9) if level > 1 else build.paving(
             0.8, 0.95, PLANK, 0.08, 0.25).at(0.4, 0.82))
-    track = group((box(0.09, 0.04, 0.52, DARK_WOOD).at(x) for x in spread(5, 1.0)),
-                  (box(1.05, 0.08, 0.04, SILVER).at(z=z) for z in (-0.17, 0.17)))
     frame = group((rod((x, 0.6, z * 2), (0, axle, z), 0.06, style.trim) for x in (-0.42, 0.42) for z in (-0.13, 0.13)),
                   rod((0, axle, -0.2), (0, axle, 0.2), 0.06, style.fitting),
                   box(0.55, 0.07, 0.42, style.trim).at(y=axle - 0.6)).at(0.55, 0, 0.2)
-    body = group(puck(1.38, 0.05, EARTH), hill, adit.at(-0.55, 0.04, 0.2), track.at(-0.88, 0.04, 0.2),
-                 _cart(style).at(-1.0, 0.08, 0.2), frame,
+    body = group(puck(1.38, 0.05, EARTH), hill, adit.at(-0.55, 0.04, 0.2), track().at(-0.88, 0.04, 0.2),
+                 cart(style).at(-1.0, 0.08, 0.2), frame,
                  (props.crystals(0.9, COIN).rotate(-25, 0, 15).at(*at) for at in veins[:level + 2]),
                  props.coin_heap(0.2 + 0.045 * level, 0.12 + 0.05 * level).at(-0.62, 0.05, -0.72),
                  nature.pebbles(chance, 7, 1.3), level > 1 and props.barrel(lid=COIN).at(0.1, 0.04, -1.12), level > 2
                  and props.lantern().at(-1.0, 0.04, 0.85), level > 3 and props.ingots().at(-1.1, 0.05, -0.4))
     wheel = props.gear(0.3 + 0.035 * level, style.fitting if level > 2 else (PALE_WOOD, glossy("D0483A"))[level - 1])
     return Look(body, axle + 0.55, loop=looped(lambda phase: wheel.rotate(z=90 * phase).at(0.55, axle, 0)))
+
+
+def hatch(radius, style):
+    return upright(
+        group(
+            puck(radius + 0.06, 0.08, style.fitting), puck(radius - 0.02, 0.13, STEEL),
+            build.studs(10, radius - 0.08, SILVER).at(y=0.12),
+            group(hoop(radius * 0.42, 0.028, ""),
+                  rod((0, 0, 0), (0, 0, radius * 0.62), 0.025, "").around(6), ball(0.06, "")).paint(GOLD).at(y=0.19)))
+
+
+def hoard(share, side, seed):
+    reach, rise = side * (0.2 + 0.29 * share), 0.1 + 0.75 * share**1.5
+    return group(props.coin_heap(reach, rise, seed), share > 0.7
+                 and props.ingots().rotate(z=20).at(-reach * 0.5, rise * 0.5, -0.1))
 
 
 def vault(level):
@@ -60,35 +78,32 @@ def vault(level):
     towers = build.at_corners(
         group(build.masonry(0.36, wall + 0.22, 0.36, style.masonry),
               block(0.44, 0.08, 0.44, style.trim).at(y=wall + 0.2), cap.at(y=wall + 0.28)), side - 0.08)
-    radius = wall * 0.45
-    hatch = upright(
-        group(
-            puck(radius + 0.06, 0.08, style.fitting), puck(radius - 0.02, 0.13, STEEL),
-            build.studs(10, radius - 0.08, SILVER).at(y=0.12),
-            group(hoop(radius * 0.42, 0.028, ""),
-                  rod((0, 0, 0), (0, 0, radius * 0.62), 0.025, "").around(6), ball(0.06, "")).paint(GOLD).at(y=0.19)))
     emblem = upright(puck(0.2, 0.07, GOLD, 0.02) + hoop(0.13, 0.02, COIN).at(y=0.07))
     keep = group(build.masonry(side, wall, side, style.masonry),
                  build.paving(side - 0.2, side - 0.2, "6A5040", 0.04).at(y=wall - 0.02), rim, towers,
-                 on_left(hatch, side, y=wall * 0.5), on_right(emblem, side, y=wall * 0.55), level > 1
+                 on_left(hatch(wall * 0.45, style), side, y=wall * 0.5),
+                 on_right(emblem, side, y=wall * 0.55), level > 1
                  and (on_right(box(0.1, wall, 0.08, style.fitting), side, x) for x in (-0.42, 0.42)))
     body = group(
         build.paving(2.7, 2.7, style.paving),
         group(keep,
               props.sack().at(0.25, 0, -1.17), level > 3 and props.ingots().at(-0.3, 0, -1.2)).at(y=FLOOR))
-
-    def hoard(share):
-        reach, rise = side * (0.2 + 0.29 * share), 0.1 + 0.75 * share**1.5
-        return group(props.coin_heap(reach, rise, level), share > 0.7
-                     and props.ingots().rotate(z=20).at(-reach * 0.5, rise * 0.5, -0.1)).at(y=FLOOR + wall + 0.02)
-
-    return Look(body, wall + 1.2, blend=filled(hoard), cover=(rim + towers).at(y=FLOOR))
+    return Look(body, wall + 1.2, blend=filled(lambda share: hoard(share, side, level).at(y=FLOOR + wall + 0.02)),
+                cover=(rim + towers).at(y=FLOOR))
 
 
-def _coil(height, style):
+def coil(height, style):
     return group(puck(0.17, 0.14, style.trim), drum(0.07, height, IRON),
                  (hoop(0.115, 0.036, COPPER).at(y=0.2 + 0.085 * turn) for turn in range(int(height / 0.085) - 3)),
                  ball(0.13, POWER).at(y=height + 0.05))
+
+
+def gem(phase):
+    return faceted(6, [(0, -0.45), (0.28, -0.1), (0.28, 0.2), (0, 0.58)], POWER).turn(60 * phase)
+
+
+def motes(phase):
+    return (hoop(0.42, 0.018, SPARK) + ball(0.055, SPARK).at(z=0.42).around(3, -120 * phase)).rotate(z=14)
 
 
 def powerplant(level):
@@ -107,36 +122,39 @@ def powerplant(level):
                    hoop(0.09, 0.022, glossy("D84038")).at(y=0.95),
                    tube([(0, 0.25, 0), (-0.55, 0.25, 0), (-0.6, 0.25, 0.3)], 0.065, STEEL))
     body = group(well, boiler.at(0.92, 0, -0.92), level > 2 and boiler.scale(0.85).turn(-10).at(0.95, 0, 0.9), level > 1
-                 and _coil(0.55 + 0.13 * level, style).at(-1.0, 0, 1.0),
+                 and coil(0.55 + 0.13 * level, style).at(-1.0, 0, 1.0),
                  props.crystals(0.8 + 0.07 * level, POWER).at(-1.0, 0, -1.0))
 
     def core(phase):
-        gem = faceted(6, [(0, -0.45), (0.28, -0.1), (0.28, 0.2), (0, 0.58)], POWER).turn(60 * phase)
-        motes = (hoop(0.42, 0.018, SPARK) + ball(0.055, SPARK).at(z=0.42).around(3, -120 * phase)).rotate(z=14)
-        return (gem + motes).scale(0.95 + 0.05 * level).at(y=FLOOR + rise + 0.04 * props.wave(phase))
+        return (gem(phase) + motes(phase)).scale(0.95 + 0.05 * level).at(y=FLOOR + rise + 0.04 * props.wave(phase))
 
     return Look(
         build.paving(2.7, 2.7, style.paving) + body.at(y=FLOOR), rise + 0.9, loop=looped(core), cover=claws.at(y=FLOOR))
 
 
 def battery(level):
-    style = tier(level)
-    # The (x, z, radius, height) of each cell.
     cells = ([(0, 0, 0.85, 0.9)], [(-0.45, 0.5, 0.56, 1.0), (0.5, -0.45, 0.56, 1.0)], [(0.55, 0.55, 0.52, 1.45),
                                                                                        (-0.65, 0.4, 0.5, 0.95),
                                                                                        (0.4, -0.65, 0.5, 0.95)],
              [(0.55, 0.55, 0.55, 1.7), (-0.68, 0.55, 0.48, 1.15), (0.55, -0.68, 0.48, 1.15),
               (-0.55, -0.55, 0.42, 0.55)], [(0.5, 0.5, 0.62, 2.0), (-0.72, 0.6, 0.5, 1.4), (0.6, -0.72, 0.5, 1.4),
                                             (-0.55, -0.55, 0.5, 0.75)])[level - 1]
-    foot = FLOOR + 0.24
+    extras = (level < 4 and props.crystals(0.6, POWER).at(-1.0, FLOOR, -0.95), level < 3
+              and props.crate().at(-0.45, FLOOR, -1.08))
+    return cell_bank(cells, tier(level), COPPER if level < 4 else glossy("2A86B8"), extras)
+
+
+def cell_bank(cells, style, lid, extras, floor=FLOOR, headroom=1):
+    """A battery of cells, each an (x, z, radius, height), the tallest first."""
+    foot = floor + 0.24
 
     def casing(radius, height):
         return group(
             puck(radius + 0.09, 0.24, style.trim).at(y=-0.24),
             puck(radius + 0.06, 0.14, style.trim).at(y=height),
             build.studs(12, radius + 0.08, style.fitting).at(y=-0.12),
-            dome(radius * 0.85, COPPER if level < 4 else glossy("2A86B8")).scale(1, 0.35, 1).at(y=height + 0.13),
-            _coil(0.4, style).scale(0.8).at(y=height + 0.1 + radius * 0.2),
+            dome(radius * 0.85, lid).scale(1, 0.35, 1).at(y=height + 0.13),
+            coil(0.4, style).scale(0.8).at(y=height + 0.1 + radius * 0.2),
             drum(0.035, height, style.fitting).at(z=radius + 0.02).around(4))
 
     def each(part):
@@ -155,10 +173,8 @@ def battery(level):
                                                            height * share * (0.2 + bubble * 0.37 % 0.7))
                                                   for bubble in range(4))))
 
-    body = group(build.paving(2.7, 2.7, style.paving), frame, glass, level < 4
-                 and props.crystals(0.6, POWER).at(-1.0, FLOOR, -0.95), level < 3
-                 and props.crate().at(-0.45, FLOOR, -1.08))
-    return Look(body, cells[0][3] + 1, blend=filled(charge), cover=frame + glass)
+    body = group(build.paving(2.7, 2.7, style.paving), frame, glass, extras)
+    return Look(body, cells[0][3] + headroom, blend=filled(charge), cover=frame + glass)
 
 
 def gloommill(level):

@@ -26,9 +26,12 @@ MATCHER_P(CountFromOneToAtLeast, highest, "") {
 
 TEST_F(Tables, HaveARowForEveryKindAndLevelThatTheClientAsksFor) {
     using enum BuildingID;
-    const std::map<BuildingID, int> needed{{commandcenter, 5}, {barracks, 7},    {factory, 5},        {spelllab, 5},
-                                           {gloomlab, 3},      {decoration, 8},  {decore_tree, 5},    {obstacle, 21},
-                                           {obstacle2x2, 14},  {obstacle3x3, 8}, {gloomfiendhouse, 4}};
+    std::map<BuildingID, int> needed{{factory, 5},      {spelllab, 5},    {gloomlab, 3},       {obstacle, 21},
+                                     {obstacle2x2, 14}, {obstacle3x3, 8}, {gloomfiendhouse, 4}};
+    for (const BuildingID kind : Data::valuesOf<BuildingID>)
+        for (int center = 1; center <= 5; ++center)
+            if (const auto limits = Data::GetBuildingLimits(center, kind))
+                needed[kind] = std::max(needed[kind], limits->maxLevel);
     for (const BuildingID kind : Data::valuesOf<BuildingID>)
         EXPECT_THAT(LevelsOf(rules.serverBuildings, [&](auto& row) { return row.id == Data::NameOf(kind); }),
                     CountFromOneToAtLeast(needed.contains(kind) ? needed.at(kind) : 1))
@@ -55,9 +58,7 @@ TEST(TableRules, EveryUpgradeFitsTheStoragesOfItsTime) {
             const auto limits = Data::GetBuildingLimits(center, kind);
             if (!limits)
                 continue;
-            const int level = kind == BuildingID::commandcenter
-                                  ? center
-                                  : std::min(limits->maxLevel, Rules().buildings.HighestLevel(kind));
+            const int level = kind == BuildingID::commandcenter ? center : limits->maxLevel;
             account.buildings.insert(account.buildings.end(), limits->count, {.kind = kind, .level = level});
             prices.push_back(Rules().buildings(kind, level).price());
         }
@@ -65,6 +66,18 @@ TEST(TableRules, EveryUpgradeFitsTheStoragesOfItsTime) {
             account.stock = account.Capacity();
             EXPECT_TRUE(account.Pay(price)) << "center " << center << ": " << price.gold << " " << price.power;
         }
+    }
+}
+
+TEST(TableRules, AStoragesNextLevelFitsTheStoragesBeforeIt) {
+    for (int level = 2; level <= Rules().buildings.HighestLevel(BuildingID::vault); ++level) {
+        Server::Account account;
+        account.buildings = {{.kind = BuildingID::commandcenter, .level = 1},
+                             {.kind = BuildingID::vault, .level = level - 1},
+                             {.kind = BuildingID::battery, .level = level - 1}};
+        account.stock = account.Capacity();
+        EXPECT_TRUE(account.Pay(Rules().buildings(BuildingID::vault, level).price())) << level;
+        EXPECT_TRUE(account.Pay(Rules().buildings(BuildingID::battery, level).price())) << level;
     }
 }
 

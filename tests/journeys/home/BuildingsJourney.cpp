@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "game/screens/home/UI_BuildingUpgrade.h"
 #include "game/screens/home/UI_UnitInfo.h"
 #include "game/world/actors/Hero.h"
@@ -186,6 +187,25 @@ TEST_F(BuildingsJourney, TakesARefusedFinishBack) {
     EXPECT_EQ(vault.look().levelIndex(), 1);
     EXPECT_TRUE(vault.construction().inProgress());
     EXPECT_TRUE(vault.builderAssigned);
+}
+
+TEST_F(BuildingsJourney, ShowsAGrandLevelFromItsOwnAtlasAndGoesBack) {
+    Play(Start::veteran);
+    const auto figureOf = [&](BuildingID id) {
+        return First(id).look().object().GetAllInChildren<Animator>().at(0)->state()->frames.at(0)->name;
+    };
+    for (const auto& [id, level] : {std::pair(BuildingID::mine, 10),
+                                    {BuildingID::powerplant, 9},
+                                    {BuildingID::vault, 8},
+                                    {BuildingID::battery, 7},
+                                    {BuildingID::blaster, 6},
+                                    {BuildingID::javelineer, 6}}) {
+        SetLevel(id, level);
+        EXPECT_EQ(figureOf(id), fmt::format("grand/{0}_{1}/level_{1}", Data::NameOf(id), level));
+    }
+    Look("home/grand");
+    SetLevel(BuildingID::vault, 5);
+    EXPECT_EQ(figureOf(BuildingID::vault), "buildings/vault/level_5");
 }
 
 TEST_F(BuildingsJourney, TakesARefusedUpgradeBack) {

@@ -8,6 +8,7 @@
 #include "game/world/actors/BattleUnit.h"
 #include "game/world/actors/GloomFiendUnit.h"
 #include "game/world/actors/Hero.h"
+#include "game/world/building/BuildingLook.h"
 #include "game/world/building/Weapon.h"
 #include "game/world/obstacles/ObstacleKind.h"
 #include "server/rules/Rulebook.h"
@@ -82,6 +83,7 @@ TEST_F(ArtTest, EveryBuildingHasEveryLevelOfTheServersTables) {
         const Ref<Object> building = Make(Template::Load("buildings/" + name));
         const auto layers = LayersOf(*building);
         for (int level = 0; level <= Server::Rules().buildings.HighestLevel(id); ++level) {
+            building->GetAllInChildren<BuildingLook>().at(0)->UseAtlasOf(level);
             for (const Ref<Animator>& layer : layers)
                 ExpectState(*layer, fmt::format("Level_{}", level));
             ExpectState(*layers.at(0), fmt::format("Level_{}", level), {"top"});

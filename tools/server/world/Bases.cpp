@@ -27,6 +27,14 @@ int AnyLook(Data::BuildingID kind, Dice& dice) {
     return dice.Between(1, Rules().buildings.HighestLevel(kind));
 }
 
+/// The bases that the server raises stop at level 5, which leaves the grand levels for a person to earn.
+/// Barracks go on, since their level unlocks the units.
+int HighestRaisedLevel(Data::BuildingID kind) {
+    constexpr int ceiling = 5;
+    const int highest = Rules().buildings.HighestLevel(kind);
+    return kind == barracks || IsOrnament(kind) ? highest : std::min(highest, ceiling);
+}
+
 void FillProducers(Account& account, int percent) {
     for (Structure& building : account.buildings)
         if (const Resource product = ProductOf(building.kind))
@@ -56,7 +64,7 @@ void AddCampaignAreas(World& world, Account& account) {
 void RaiseVeteranBase(World& world, Account& account) {
     std::map<Data::BuildingID, int> raised;
     account.buildings = Raise("veteran", world.lastID, [&](Data::BuildingID kind) {
-        const int highest = Rules().buildings.HighestLevel(kind);
+        const int highest = HighestRaisedLevel(kind);
         const int number = raised[kind]++;
         if (IsOrnament(kind))
             return 1 + number % highest;
@@ -128,7 +136,7 @@ int PlausibleLevel(Data::BuildingID kind, int commandCenterLevel, Dice& dice) {
     if (IsObstacle(kind) || IsOrnament(kind))
         return AnyLook(kind, dice);
     const int allowed = Data::GetBuildingLimits(commandCenterLevel, kind).value().maxLevel;
-    return std::clamp(allowed - dice.Between(0, 1), 1, Rules().buildings.HighestLevel(kind));
+    return std::clamp(allowed - dice.Between(0, 1), 1, HighestRaisedLevel(kind));
 }
 
 void RaiseComputerBase(Account& account) {

@@ -34,7 +34,7 @@ void ShowIfPresent(const Ref<Object>& part, bool shown) {
 } // namespace
 
 void BuildingLook::Describe(Fields& fields) {
-    fields.Add(FIELDS(_figure, _animators, _width, _hasRanges, _isGloomfiendBuilding));
+    fields.Add(FIELDS(_figure, _animators, _kind, _width, _hasRanges, _isGloomfiendBuilding));
     fields.Optional(FIELDS(_left, _back, _grassPatch, _boostEffects, _progressBar, _collectParticle, _damageParticle));
 }
 
@@ -54,8 +54,19 @@ Routine BuildingLook::LookAround() {
 void BuildingLook::ShowLevel(int level) {
     if (std::exchange(_levelIndex, level) == level)
         return;
+    UseAtlasOf(level);
     SetIdle();
     _sorting->Adjust(_levelIndex, baseAreaShown());
+}
+
+void BuildingLook::UseAtlasOf(int level) {
+    const std::string grand = fmt::format("grand/{}_{}", _kind, level);
+    const bool wasGrand = std::exchange(_isGrand, Atlas::Find(grand) != nullptr);
+    if (!_isGrand && !wasGrand)
+        return;
+    const std::string atlas = _isGrand ? grand : "buildings/" + _kind;
+    _animators.front()->SetController(Controller::Load(atlas + "/body"));
+    _animators.back()->SetController(Controller::Load(atlas + "/head"));
 }
 
 void BuildingLook::Restart(std::string_view state) {

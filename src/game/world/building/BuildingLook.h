@@ -21,6 +21,9 @@ public:
     /// The level that it shows, or -1 before the first.
     int levelIndex() const { return _levelIndex; }
     void ShowLevel(int level);
+    /// Gives the figure the controllers that hold the level: a grand level has an atlas of its own, which takes no
+    /// memory until a building shows it.
+    void UseAtlasOf(int level);
     /// Plays a state on the whole figure, from its start.
     void Restart(std::string_view state);
     void SetIdle();
@@ -78,6 +81,7 @@ private:
     Ref<SpriteRenderer> _progressBar;
     Ref<ParticleSystem> _collectParticle;
     Ref<ParticleSystem> _damageParticle;
+    std::string _kind;
     int _width = 1;
     bool _hasRanges = false;
     /// It changes its "Blend" at random.
@@ -92,6 +96,7 @@ private:
 
     Ref<AdjustSortingLayer> _sorting;
     int _levelIndex = -1;
+    bool _isGrand = false;
     Works _works = Works::none;
     Task _pulse;
 };
