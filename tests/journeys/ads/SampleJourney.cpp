@@ -10,6 +10,7 @@ using namespace Engine;
 using SampleJourney = AdsTest;
 
 TEST_F(SampleJourney, EveryButtonReachesTheFacade) {
+    Configure(R"({"LevelComplete": {"Inter": {"StartFromSession": 0}}})");
     Scenes::Load("SampleSplash");
     game.WaitFor("Sample");
     game.Tap("initAds");

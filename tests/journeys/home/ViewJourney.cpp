@@ -69,7 +69,7 @@ TEST_F(ViewJourney, FollowsTheDragAndZoomsWithinLimits) {
     EXPECT_LT(camera().zoom, before);
     game.Pinch(middle, 40, 1200);
     LetViewSettle();
-    EXPECT_FLOAT_EQ(camera().zoomScale(), 0.25f);
+    EXPECT_FLOAT_EQ(camera().zoomScale(), 7.f / 32);
     game.Pinch(middle, 1200, 40);
     LetViewSettle();
     EXPECT_FLOAT_EQ(camera().zoomScale(), 1);

@@ -1,6 +1,7 @@
 #include "journeys/story/StoryJourney.h"
 
 #include "engine/graphics/Display.h"
+#include "engine/ui/Interface.h"
 #include "engine/ui/Widget.h"
 #include "game/common/Tutorial.h"
 
@@ -19,8 +20,17 @@ constexpr auto glance = 250ms;
 } // namespace
 
 void StoryJourney::Snap() {
-    if (!_album.empty() && (_wanted == Pictures::all || PointedAt()))
-        Look(fmt::format("story/{}-{:03}", _album, ++_pictures));
+    const auto spot = PointedAt();
+    if (_album.empty() || (!spot && _wanted == Pictures::pointers))
+        return;
+    const auto widgets = spot ? Interface::Raycast(*spot) : std::vector<Ref<Object>>();
+    if (!widgets.empty() && std::ranges::count(_pictured, widgets.front()) > 0)
+        return;
+    if (_wanted == Pictures::all)
+        _pictured.clear();
+    if (!widgets.empty())
+        _pictured.push_back(widgets.front());
+    Look(fmt::format("story/{}-{:03}", _album, ++_pictures));
 }
 
 void StoryJourney::FollowUntil(const std::function<bool()>& goal, Driver::Span limit) {
@@ -54,8 +64,10 @@ void StoryJourney::FollowUntilSaid(std::string_view words) {
 void StoryJourney::LeaveBattle(const std::string& screen) {
     game.WaitFor(screen + "/Home", 400s);
     game.RunFor(2s);
-    if (game.Shown("TestAd"))
+    if (game.Shown("TestAd")) {
+        ++advertisements;
         game.Tap("TestAd/Close");
+    }
     Snap();
     game.Tap(screen + "/Home");
 }

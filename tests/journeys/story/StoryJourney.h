@@ -9,6 +9,8 @@ class StoryJourney : public HomeJourney {
 protected:
     /// What the speakers have said so far.
     std::vector<std::string> lines;
+    /// How many have covered the result of a battle.
+    int advertisements = 0;
 
     enum class Pictures { all, pointers };
 
@@ -17,8 +19,10 @@ protected:
         _wanted = wanted;
         _album = std::move(album);
         _pictures = 0;
+        _pictured.clear();
     }
-    /// Adds what is on the screen to the album, if one is kept.
+    /// Adds what is on the screen to the album, if one is kept. Pictures are slow, so a widget that is pointed at again
+    /// is left out: at once in an album of all, ever in one of pointers.
     void Snap();
 
     /// Follows the prompts, and waits where there is none.
@@ -26,7 +30,7 @@ protected:
     void FollowUntilDone(const char* key, Driver::Span limit = 300s);
     void FollowUntilShown(std::string_view path);
     void FollowUntilSaid(std::string_view words);
-    /// Sits the battle out, and any advertisement after it.
+    /// Sits the battle out, and the advertisement that follows it from the second launch on.
     void LeaveBattle(const std::string& screen);
 
     std::string line() const { return game.Shown("Speaker") ? game.Text("Speaker/Message") : ""; }
@@ -38,6 +42,7 @@ private:
     std::string _album;
     Pictures _wanted = Pictures::all;
     int _pictures = 0;
+    std::vector<Ref<Object>> _pictured;
 };
 
 } // namespace Testing

@@ -1,5 +1,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/common/MessageBox.h"
+#include "game/common/Send.h"
+#include "game/screens/store/Allowance.h"
 #include "game/story/tutorial/Progress.h"
 #include "game/world/campaign/CampaignGrid.h"
 #include "game/world/campaign/CampaignManager.h"
@@ -11,6 +13,7 @@ namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 class TutorialJourney : public StoryJourney {
 protected:
@@ -33,15 +36,49 @@ protected:
     }
 
     void Buy(BuildingID kind) {
+        const auto had = server.Account().Count(kind);
         game.Tap("Main/Shop");
         game.Tap("Shop/" + std::string(NameOf(kind)) + "/Pick");
         game.Tap("Build/Confirm");
-        game.RunUntil([&] { return home().getBuilding(kind) && First(kind).level() == 1; }, 30s);
+        if (game.Shown("Build/Cancel"))
+            game.Tap("Build/Cancel");
+        game.RunUntil([&] { return server.Account().Count(kind) > had; });
+        Skip(1min);
     }
 
-    void RaiseCommandCenter(int level) {
-        server.Account().First(BuildingID::commandcenter).level = level;
+    /// Lives on the base's own mines and power plants until the building's next level is paid for.
+    void EarnUpgrade(BuildingID kind) {
+        for (int harvest = 0; harvest < 6; ++harvest) {
+            server.SkipTime(5min);
+            for (const Ref<Building>& building : home().buildings)
+                if (building->id == BuildingID::mine || building->id == BuildingID::powerplant)
+                    Send(Request::Collect{building->databaseID});
+            game.Sync();
+        }
+        const int level = Select(kind).level();
+        game.Tap("Options/upgrade");
+        game.Tap("Upgrade/Start");
         game.Sync();
+        Skip(2min);
+        ASSERT_TRUE(server.Account().Has(kind, level + 1)) << NameOf(kind);
+    }
+
+    void EarnLevelTwo() {
+        Buy(BuildingID::blaster);
+        EarnUpgrade(BuildingID::commandcenter);
+    }
+
+    void EarnLevelThree() {
+        using enum BuildingID;
+        for (BuildingID kind : {mine, powerplant, javelineer})
+            Buy(kind);
+        // Where the shop puts them, no defence reaches the far side of the command center.
+        const Vec2i behind = First(commandcenter).footprint().first() + Vec2i(First(commandcenter).columns(), 0);
+        Send(Request::Replace{First(javelineer).databaseID, behind.x, behind.y, Layout::home});
+        while (Allowance::Of(wall).hasRoom())
+            Buy(wall);
+        EarnUpgrade(vault);
+        EarnUpgrade(commandcenter);
     }
 
     void TrainMudclads(int count) {
@@ -58,6 +95,7 @@ protected:
         game.Tap("Speaker/Confirm");
         game.RunFor(500ms);
         Snap();
+        game.RunUntil([this] { return !game.Shown("Prompts/Arrow"); }, 5s);
         EXPECT_TRUE(game.Shown("StoreHint/Badge"));
         for (BuildingID kind : {BuildingID::mine, BuildingID::battery, BuildingID::vault})
             Buy(kind);
@@ -72,7 +110,6 @@ protected:
     }
 
     void AttackTheFirstArea() {
-        RaiseCommandCenter(2);
         FollowUntilSaid("Atleast 5 Units");
         game.Tap("Speaker/Confirm");
         TrainMudclads(5);
@@ -94,19 +131,22 @@ protected:
         EXPECT_EQ(std::ranges::count(lines, lines.back()), 2);
     }
 
-    void DefendTheBase() {
-        RaiseCommandCenter(3);
+    /// Whether the base held.
+    bool DefendTheBase() {
         FollowUntilShown("Waves/Prepare");
         game.Tap("Waves/Prepare");
         game.RunFor(1s);
         Snap();
         game.Tap("Defence/Defend");
+        game.WaitFor("Defence/Home", 400s);
+        const bool held = game.Shown("Defence/Result/Victory");
         LeaveBattle("Defence");
         FollowUntilDone(Progress::pveDefence);
         game.RunFor(1s);
         Snap();
         EXPECT_TRUE(game.Shown("Main/Button_PVE_Defense"));
         EXPECT_TRUE(game.Shown("Main/Shop"));
+        return held;
     }
 };
 
@@ -127,8 +167,11 @@ TEST_F(TutorialJourney, LeadsFromAnEmptyProfileThroughTheFirstDefence) {
 
     KeepAlbum("later");
     RunErrands();
+    EarnLevelTwo();
     AttackTheFirstArea();
-    DefendTheBase();
+    EarnLevelThree();
+    EXPECT_TRUE(DefendTheBase()) << "What level 3 requires, well placed, is enough for the first defence";
+    EXPECT_EQ(advertisements, 0);
 
     game.Launch(SceneIndex::framework);
     game.WaitUntilLoaded();
@@ -153,7 +196,9 @@ TEST_P(TutorialOnOtherScreens, HasEveryPointerOnItsTarget) {
     FollowUntilDone(Progress::completed);
     ExpectAFoundedBase();
     RunErrands();
+    SetLevel(BuildingID::commandcenter, 2);
     AttackTheFirstArea();
+    SetLevel(BuildingID::commandcenter, 3);
     DefendTheBase();
 }
 
@@ -253,7 +298,10 @@ TEST_F(TutorialJourney, LetsADevelopedAccountThroughOnANewDevice) {
     game.Restart();
     // So narrow that the barracks starts out of view.
     game.Resize({1024, 768});
+    server.Account().stock.gems = 0;
     FollowUntilDone(Progress::completed, 600s);
+    EXPECT_EQ(Sent<Request::Build>(), 0u);
+    EXPECT_THAT(lines, Not(Contains(HasSubstr("Tap on the Building"))));
     EXPECT_TRUE(game.Shown("Main/Shop"));
 }
 

@@ -10,8 +10,11 @@ class FireScript final : public Component {
         fields.Add(FIELDS(_fireImage, _transitionSpeed, _initialDelay, _alphaOne));
     }
 
-    void OnEnable() override {
-        After(_initialDelay, [this] { _firstTransition = true; });
+    void OnEnable() override { Run(Delay()); }
+
+    Routine Delay() {
+        co_await Seconds(_initialDelay);
+        _firstTransition = true;
     }
 
     void Update() override {

@@ -14,7 +14,12 @@ class InitialTransition final : public Component {
     void OnEnable() override {
         _alpha = _blackImage->alpha();
         _transitionCompleted = true;
-        After(_logoDelayTransition, [this] { _transitionCompleted = false; });
+        Run(DelayLogo());
+    }
+
+    Routine DelayLogo() {
+        co_await Seconds(_logoDelayTransition);
+        _transitionCompleted = false;
     }
 
     void Update() override {

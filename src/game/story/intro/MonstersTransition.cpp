@@ -12,7 +12,12 @@ void MonstersTransition::Describe(Fields& fields) {
 
 void MonstersTransition::OnEnable() {
     _alphaZero = 0;
-    After(_transitionDelay, [this] { _firstTransition = true; });
+    Run(DelayTransition());
+}
+
+Routine MonstersTransition::DelayTransition() {
+    co_await Seconds(_transitionDelay);
+    _firstTransition = true;
 }
 
 void MonstersTransition::Update() {

@@ -13,6 +13,7 @@ protected:
     void OnEnable() override;
 
 private:
+    Routine DelayTransition();
     void Update() override;
 
     std::vector<Ref<Image>> _monsters;

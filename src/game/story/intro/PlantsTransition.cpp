@@ -14,18 +14,39 @@ class PlantsTransition final : public Component {
     void OnEnable() override {
         _alphaZero = 0;
         _alphaOne = 1;
-        After(_transitionDelay, [this] { _firstTransition = true; });
+        Run(DelayTransition());
+    }
+
+    Routine DelayTransition() {
+        co_await Seconds(_transitionDelay);
+        _firstTransition = true;
     }
 
     void Update() override {
-        if (!_firstTransition)
+        if (!_firstTransition || _transitionCompleted)
             return;
-        _fadeOut = _fadeOut || !Fading::Fall(_alphaOne, _transitionSpeed);
         if (!_fadeOut)
-            Show(_plantsToDisapear, *_cleanSky, _alphaOne);
-        _fadedIn = _fadedIn || !Fading::Rise(_alphaZero, _transitionSpeed);
+            FadeOut();
         if (!_fadedIn)
-            Show(_plantsToAppear, *_dustySky, _alphaZero);
+            FadeIn();
+    }
+
+    void FadeOut() {
+        if (Fading::Fall(_alphaOne, _transitionSpeed))
+            return Show(_plantsToDisapear, *_cleanSky, _alphaOne);
+        _fadeOut = _transitionCompleted = true;
+        Run(DelayReactivateTransition());
+    }
+
+    void FadeIn() {
+        if (Fading::Rise(_alphaZero, _transitionSpeed))
+            return Show(_plantsToAppear, *_dustySky, _alphaZero);
+        _fadedIn = _transitionCompleted = true;
+    }
+
+    Routine DelayReactivateTransition() {
+        co_await Seconds(Fading::hold);
+        _transitionCompleted = false;
     }
 
     /// A sky only changes along with its plants.
@@ -48,6 +69,7 @@ class PlantsTransition final : public Component {
     bool _firstTransition = false;
     bool _fadeOut = false;
     bool _fadedIn = false;
+    bool _transitionCompleted = false;
 };
 
 REGISTER_COMPONENT(PlantsTransition);

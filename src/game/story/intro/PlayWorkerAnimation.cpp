@@ -13,11 +13,12 @@ class PlayWorkerAnimation final : public Component {
         fields.Action("PlayTreeFallAnim", [this] { _treeFallAnim->Play(); });
     }
 
-    void OnEnable() override {
-        After(_delay, [this] {
-            _worker->Play();
-            object().Get<Animator>()->SetParameter("cuttree", 1);
-        });
+    void OnEnable() override { Run(DelayInAnimation()); }
+
+    Routine DelayInAnimation() {
+        co_await Seconds(_delay);
+        _worker->Play();
+        object().Get<Animator>()->SetParameter("cuttree", 1);
     }
 
     float _delay = 0;

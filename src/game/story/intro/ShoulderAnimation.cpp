@@ -14,8 +14,11 @@ class ShoulderAnimation final : public Component {
         fields.Action("PlayShoulderAnimation", [] {});
     }
 
-    void OnEnable() override {
-        After(_DelayAnimation, [this] { _shoulderAnim->Play(); });
+    void OnEnable() override { Run(ShoulderAnim()); }
+
+    Routine ShoulderAnim() {
+        co_await Seconds(_DelayAnimation);
+        _shoulderAnim->Play();
     }
 
     float _DelayAnimation = 0;

@@ -23,9 +23,14 @@ class TransitionTime final : public Component {
             _transitionCompleted = !Fading::Fall(_alpha, _transitionSpeed);
         } else if (!Fading::Rise(_alpha, _transitionSpeed)) {
             _fadeOut = _transitionCompleted = true;
-            After(Fading::hold, [this] { _transitionCompleted = false; });
+            Run(DelayReactivateTransition());
         }
         Fading::SetBlack(*_blackImage, _alpha);
+    }
+
+    Routine DelayReactivateTransition() {
+        co_await Seconds(Fading::hold);
+        _transitionCompleted = false;
     }
 
     Ref<Image> _blackImage;

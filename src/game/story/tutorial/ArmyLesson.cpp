@@ -15,7 +15,7 @@ constexpr int unitsToTrain = 5;
 
 void ArmyLesson::Describe(Fields& fields) {
     fields.Add(FIELDS(_TrainOptionArrow, _TrainPanelArrow, _ArrowPrefabBaracks, _BattleFinger, _FindFinger));
-    fields.Action("waitforBarracks", [this] { _ArrowPrefabBaracks->SetActive(true); });
+    fields.Action("waitforBarracks", this, &ArmyLesson::waitforBarracks);
 }
 
 void ArmyLesson::OnCreate() {
@@ -26,12 +26,18 @@ void ArmyLesson::OnCreate() {
 }
 
 Routine ArmyLesson::StartTrainTutorial() {
+    // Still hidden if every building step was passed over.
+    hud().GameplayPanel->SetActive(true);
     UI_Train::instanse->closeButton().SetActive(false);
     _TrainOptionArrow->SetActive(true);
     tutorial().TrainTutorial = true;
     co_await PointAtBuildingUntil([] { return !tutorial().TrainTutorial; });
 
     co_await Say(Builder, "Units will be ready soon!");
+    EndTrainTutorial();
+}
+
+void ArmyLesson::EndTrainTutorial() {
     UI_Train::instanse->closeButton().SetActive(true);
     UI_Train::instanse->Close();
 }
@@ -54,12 +60,16 @@ Routine ArmyLesson::StartPVPTutorial() {
     tutorial().isPvPTutorial = true;
     tutorial().stopCameratillTaps = true;
     co_await Say(Hero, "Meanwhile, we have some gloomfiends to battle");
+    co_await PVPTutorialCont();
+    co_await Until([] { return !tutorial().isPvPTutorial; });
+}
+
+Routine ArmyLesson::PVPTutorialCont() {
     co_await Say(Hero, "We'll need to raid nearby abandoned basses.");
 
     hud().Present(*hud().BattleButton);
     _BattleFinger->SetActive(true);
     _FindFinger->SetActive(true);
-    co_await Until([] { return !tutorial().isPvPTutorial; });
 }
 
 void ArmyLesson::endPVPTutorial() {

@@ -15,8 +15,12 @@ public:
 private:
     void OnCreate() override;
 
+    void waitforBarracks() { _ArrowPrefabBaracks->SetActive(true); }
     void TrainTroopsTutorial();
     void UnitTapped();
+    static void EndTrainTutorial();
+
+    Routine PVPTutorialCont();
     void endPVPTutorial();
 
     Ref<Object> _TrainOptionArrow;

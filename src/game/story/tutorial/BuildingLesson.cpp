@@ -3,18 +3,54 @@
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
 #include "game/common/Player.h"
-#include "game/screens/store/Allowance.h"
 #include "game/screens/store/UI_Build.h"
 #include "game/screens/store/UI_Building.h"
 #include "game/screens/store/UI_Shop.h"
 #include "game/world/building/Building.h"
+#include "game/world/camera/CameraController.h"
 #include "game/world/grid/BuildGrid.h"
 
 namespace Velmor::Tarrowind {
 
 REGISTER_COMPONENT(BuildingLesson);
 
-using enum Data::BuildingID;
+namespace {
+
+using Data::BuildingID;
+using Type = BuildingLesson::BuildingType;
+
+/// Long enough for the blaster to stand when the gloomfiends come.
+constexpr float secondsAfterBlaster = 10;
+
+struct Order {
+    Type type;
+    BuildingID id;
+    const char* key;
+    /// How many the base has after the step.
+    int count = 1;
+};
+
+constexpr Order orders[] = {
+    {Type::Blaster, BuildingID::blaster, Progress::blaster},
+    {Type::portal, BuildingID::portal, Progress::portal},
+    {Type::workercabin, BuildingID::workercabin, Progress::cabin, 2},
+    {Type::camp, BuildingID::camp, Progress::camp},
+    {Type::Barracks, BuildingID::barracks, Progress::barracks},
+    {Type::powerplant, BuildingID::powerplant, Progress::powerPlant},
+};
+
+const Order& OrderFor(Type type) {
+    const auto order = std::ranges::find(orders, type, &Order::type);
+    if (order == std::end(orders))
+        throw std::invalid_argument("No step of the tutorial asks for this building");
+    return *order;
+}
+
+bool IsFilled(const Order& order) {
+    return std::ranges::count(Player::instanse()->data->buildings, order.id, &Data::Building::id) >= order.count;
+}
+
+} // namespace
 
 void BuildingLesson::Describe(Fields& fields) {
     fields.Add(FIELDS(_TapFinger, _InstantArrow));
@@ -24,55 +60,68 @@ void BuildingLesson::Describe(Fields& fields) {
 void BuildingLesson::OnCreate() {
     tutorial().InstantArrow = _InstantArrow;
     tutorial().BuildComplete.Subscribe(this, &BuildingLesson::BuildComplete);
-    tutorial().BuildTutorialComplete.Subscribe(this, [this] { _finishedInstantly = true; });
+    tutorial().BuildTutorialComplete.Subscribe(this, &BuildingLesson::BuildTutorialComplete);
+}
+
+bool BuildingLesson::isDue(BuildingType type) {
+    const Order& order = OrderFor(type);
+    return !Progress::IsDone(order.key) && !IsFilled(order);
 }
 
 Routine BuildingLesson::BuildTutorial_Blaster() {
-    static constexpr Line opening[] = {{Builder, "Let's Build basic Defensive building!"}};
-    LookHome();
-    return Buildtutorial(blaster, Progress::blaster, opening);
+    camera().Target = homeView();
+    co_await Say(Builder, "Let's Build basic Defensive building!");
+    co_await BuildBlaster();
+}
+
+Routine BuildingLesson::BuildBlaster() {
+    co_await Buildtutorial(Type::Blaster);
+    co_await Seconds(secondsAfterBlaster);
 }
 
 Routine BuildingLesson::BuildTutorial_Portal() {
-    static constexpr Line opening[] = {{Builder, "It's time to build a portal and summon our hero"},
-                                       {Builder, "Build a Hero Portal from Shop."}};
-    return Buildtutorial(portal, Progress::portal, opening);
+    co_await Say(Builder, "It's time to build a portal and summon our hero");
+    co_await BuildPortal();
+}
+
+Routine BuildingLesson::BuildPortal() {
+    co_await Say(Builder, "Build a Hero Portal from Shop.");
+    co_await Buildtutorial(Type::portal);
 }
 
 Routine BuildingLesson::BuildTutorial_WorkerCabin() {
-    static constexpr Line opening[] = {
-        {Builder, "Let's build another worker hut! Then we can construct two buildings simultaneously."}};
-    return Buildtutorial(workercabin, Progress::cabin, opening);
+    co_await Say(Builder, "Let's build another worker hut! Then we can construct two buildings simultaneously.");
+    co_await BuildWorketCabin();
 }
 
 Routine BuildingLesson::BuildTutorial_Camp() {
-    static constexpr Line opening[] = {{Hero, "But before all plans must come a good army!"},
-                                       {Builder, "Let's Build a Camp for Recruits."}};
-    co_await Buildtutorial(camp, Progress::camp, opening);
+    co_await Say(Hero, "But before all plans must come a good army!");
+    co_await BuildCamp();
+}
+
+Routine BuildingLesson::BuildCamp() {
+    co_await Say(Builder, "Let's Build a Camp for Recruits.");
+    co_await Buildtutorial(Type::camp);
     co_await SpeedUpTutorial();
 }
 
 Routine BuildingLesson::BuildTutorial_Baracks() {
-    static constexpr Line opening[] = {{Builder, "Let's Build a barracks and recruit 5 Mudclad."}};
-    co_await Buildtutorial(barracks, Progress::barracks, opening);
+    co_await Say(Builder, "Let's Build a barracks and recruit 5 Mudclad.");
+    co_await BuildBaracks();
+}
+
+Routine BuildingLesson::BuildBaracks() {
+    co_await Buildtutorial(Type::Barracks);
     co_await Say(Builder, "Wait until its Built!");
 }
 
 Routine BuildingLesson::BuildTutorial_Powerplant() {
-    static constexpr Line opening[] = {{Builder, "We need a Power Plant for Energy Generation!"}};
-    return Buildtutorial(powerplant, Progress::powerPlant, opening);
+    co_await Say(Builder, "We need a Power Plant for Energy Generation!");
+    co_await BuildPowerplant();
 }
 
-Routine BuildingLesson::Buildtutorial(Data::BuildingID kind, const char* key, std::span<const Line> opening) {
-    // An account that was recovered on this device may have no room for another.
-    if (const auto allowance = Allowance::Of(kind); allowance.limit && !allowance.hasRoom())
-        co_return Progress::MarkDone(key);
-
-    for (const Line& line : opening)
-        co_await Say(line.speaker, line.text);
-
-    _buildingToBuild = kind;
-    _key = key;
+Routine BuildingLesson::Buildtutorial(BuildingType type) {
+    _buildingToBuild = type;
     UI_Build& bar = *UI_Build::instanse();
     bar.isTutorialBuild = true;
     bar.buttonCancel->SetInteractable(false);
@@ -82,7 +131,7 @@ Routine BuildingLesson::Buildtutorial(Data::BuildingID kind, const char* key, st
     hud().StoreArrow->SetActive(true);
     _TapFinger->SetActive(true);
 
-    while (!Progress::IsDone(key)) {
+    while (!Progress::IsDone(OrderFor(type).key)) {
         SetActive(hud().StoreButton, !UI_Shop::instanse()->isActive() && !UI_Build::instanse()->isActive());
         co_await NextFrame();
     }
@@ -91,18 +140,24 @@ Routine BuildingLesson::Buildtutorial(Data::BuildingID kind, const char* key, st
 void BuildingLesson::OpenStoreNScroll() {
     // The building will appear near the middle of the base, and cannot be dragged yet.
     LookHome();
-    UI_Shop& shop = *UI_Shop::instanse();
-    for (const Ref<UI_Building>& item : shop.ui_buildings) {
-        const bool wanted = item->id == _buildingToBuild;
+    const Ref<UI_Building> item = DisableUIBuildings();
+    item->tutorialArrow().SetActive(true);
+    UI_Shop::instanse()->SnapTo(*item);
+}
+
+Ref<UI_Building> BuildingLesson::DisableUIBuildings() const {
+    Ref<UI_Building> left;
+    for (const Ref<UI_Building>& item : UI_Shop::instanse()->ui_buildings) {
+        const bool wanted = item->id == OrderFor(_buildingToBuild).id;
         item->button().SetInteractable(wanted);
-        item->tutorialArrow().SetActive(wanted);
         if (wanted)
-            shop.SnapTo(*item);
+            left = item;
     }
+    return left;
 }
 
 void BuildingLesson::BuildComplete() {
-    Progress::MarkDone(_key);
+    Progress::MarkDone(OrderFor(_buildingToBuild).key);
     UI_Build::instanse()->isTutorialBuild = false;
     hud().StoreButton->onClick.Unsubscribe(this);
     hud().StoreArrow->SetActive(false);
@@ -110,7 +165,7 @@ void BuildingLesson::BuildComplete() {
 }
 
 bool BuildingLesson::isCampUnfinished() {
-    const Ref<Building> site = BuildGrid::instanse()->getBuilding(camp);
+    const Ref<Building> site = BuildGrid::instanse()->getBuilding(BuildingID::camp);
     return site && site->level() == 0;
 }
 
@@ -119,8 +174,9 @@ Routine BuildingLesson::SpeedUpTutorial() {
     tutorial().InstantTutorial = true;
     _InstantArrow->SetActive(true);
     _finishedInstantly = false;
-    co_await PointAtBuildingUntil(
-        [this] { return _finishedInstantly || (BuildGrid::instanse()->getBuilding(camp) && !isCampUnfinished()); });
+    co_await PointAtBuildingUntil([this] {
+        return _finishedInstantly || (BuildGrid::instanse()->getBuilding(BuildingID::camp) && !isCampUnfinished());
+    });
     tutorial().InstantTutorial = false;
     _InstantArrow->SetActive(false);
 }
@@ -128,9 +184,9 @@ Routine BuildingLesson::SpeedUpTutorial() {
 void BuildingLesson::ReopenLostSteps() {
     if (Progress::IsDone(Progress::pvp))
         return;
-    for (const auto& [kind, key] : {std::pair(camp, Progress::camp), std::pair(barracks, Progress::barracks)})
-        if (std::ranges::count(Player::instanse()->data->buildings, kind, &Data::Building::id) == 0)
-            Settings::DeleteKey(key);
+    for (const Order& order : {OrderFor(Type::camp), OrderFor(Type::Barracks)})
+        if (!IsFilled(order))
+            Settings::DeleteKey(order.key);
 }
 
 } // namespace Velmor::Tarrowind

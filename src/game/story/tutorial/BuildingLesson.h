@@ -1,12 +1,19 @@
 #pragma once
 
-#include "game/story/tutorial/Lesson.h"
+#include "game/story/tutorial/TutorialManager.h"
 
 namespace Velmor::Tarrowind {
+
+class UI_Building;
 
 /// The steps that have the player buy and place one building, with the shop narrowed down to it.
 class BuildingLesson final : public Lesson {
 public:
+    using BuildingType = TutorialManager::BuildingType;
+
+    /// Not if the base has the building already, as on a new device: there may be no room or no gems for another.
+    static bool isDue(BuildingType type);
+
     Routine BuildTutorial_Blaster();
     Routine BuildTutorial_Portal();
     Routine BuildTutorial_WorkerCabin();
@@ -24,23 +31,28 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    struct Line {
-        Speaker speaker;
-        const char* text;
-    };
-
     void OnCreate() override;
 
-    Routine Buildtutorial(Data::BuildingID kind, const char* key, std::span<const Line> opening);
+    Routine BuildBlaster();
+    Routine BuildPortal();
+    Routine BuildWorketCabin() { return Buildtutorial(BuildingType::workercabin); }
+    Routine BuildCamp();
+    Routine BuildBaracks();
+    Routine BuildPowerplant() { return Buildtutorial(BuildingType::powerplant); }
+
+    /// Points the way through the shop, and ends when the building is placed.
+    Routine Buildtutorial(BuildingType type);
     void OpenStoreNScroll();
+    /// Leaves the shop only the step's building, whose item it returns.
+    Ref<UI_Building> DisableUIBuildings() const;
     void BuildComplete();
+    void BuildTutorialComplete() { _finishedInstantly = true; }
     void turnOffTapFinger() { _TapFinger->SetActive(false); }
 
     Ref<Object> _TapFinger;
     Ref<Object> _InstantArrow;
 
-    Data::BuildingID _buildingToBuild{};
-    const char* _key = nullptr;
+    BuildingType _buildingToBuild{};
     bool _finishedInstantly = false;
 };
 

@@ -7,6 +7,7 @@
 #include "game/common/NameCheck.h"
 #include "game/common/Send.h"
 #include "game/common/SoundManager.h"
+#include "game/story/tutorial/TutorialManager.h"
 #include "game/world/camera/CameraController.h"
 #include "protocol/AccountMessages.h"
 #include "protocol/ArmyMessages.h"
@@ -42,6 +43,16 @@ Routine HeroLesson::StartHeroTutorial() {
     camera().SetEnabled(false);
     _heroTimeLine->SetActive(true);
 
+    co_await HeroTutorialFunc();
+
+    camera().SetEnabled(true);
+    ShowBuildings({wall, blaster, portal}, true);
+    _heroTimeLine->SetActive(false);
+    SummonHero();
+    Progress::MarkDone(Progress::hero);
+}
+
+Routine HeroLesson::HeroTutorialFunc() {
     co_await Raised(_stopped);
     co_await Say(Builder, "A Prowler!? Must have come to avenge gloomfiends.");
     _heroTimeLine->Get<Timeline>()->Resume();
@@ -64,12 +75,6 @@ Routine HeroLesson::StartHeroTutorial() {
     SoundManager::PlaySound(SoundType::UIPanelOpen);
     co_await Raised(_named);
     co_await Say(Hero, "Aah " + _name + "! heard plenty about your passion for Vaelmere");
-
-    camera().SetEnabled(true);
-    ShowBuildings({wall, blaster, portal}, true);
-    _heroTimeLine->SetActive(false);
-    SummonHero();
-    Progress::MarkDone(Progress::hero);
 }
 
 void HeroLesson::HeroTutorialBreak() {
@@ -80,7 +85,7 @@ void HeroLesson::HeroTutorialBreak() {
 void HeroLesson::tutorialSummonPressed() {
     _upgradeBar->SetActive(true);
     After(secondsFromSummonToStop, [this] { HeroTutorialBreak(); });
-    SoundManager::PlaySound(SoundType::UIClick);
+    TutorialManager::PlaySound("tap");
 }
 
 Routine HeroLesson::PopupDialogue() {

@@ -14,6 +14,8 @@ public:
 private:
     void OnCreate() override;
 
+    /// What is said and asked for at each stop of the timeline, and after the last.
+    Routine HeroTutorialFunc();
     void HeroTutorialBreak();
     void tutorialSummonPressed();
     Routine PopupDialogue();

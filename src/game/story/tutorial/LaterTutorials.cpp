@@ -57,12 +57,16 @@ Routine LaterTutorials::Dispatch(float delay) {
 Routine LaterTutorials::StartBuildStorages() {
     if (Settings::GetInt(Progress::buildStorages) == Progress::unasked) {
         co_await Say(Hero, "Build a Mine to produce Gold!");
-        co_await Say(Builder, "Build Battery & Vault to store Resources");
-        Settings::SetInt(Progress::buildStorages, Progress::asked);
-        hud().StoreArrow->SetActive(true);
-        After(secondsOfStoreArrow, [this] { hud().StoreArrow->SetActive(false); });
+        co_await BuildStorages();
     }
     _storeNotification->SetActive(true);
+}
+
+Routine LaterTutorials::BuildStorages() {
+    co_await Say(Builder, "Build Battery & Vault to store Resources");
+    Settings::SetInt(Progress::buildStorages, Progress::asked);
+    hud().StoreArrow->SetActive(true);
+    After(secondsOfStoreArrow, [this] { closeStoreButton(); });
 }
 
 void LaterTutorials::BuildStorageComplete() {
@@ -73,6 +77,10 @@ void LaterTutorials::BuildStorageComplete() {
 
 Routine LaterTutorials::StartUpgradeBarracks() {
     co_await Say(Hero, "Upgrade the Barracks to unlock the scout!");
+    UpgradeBarracks();
+}
+
+void LaterTutorials::UpgradeBarracks() {
     ShowArrow();
     Settings::SetInt(Progress::upgradeBarracks, Progress::asked);
 }
@@ -85,8 +93,12 @@ void LaterTutorials::UpgradeBarracksComplete() {
 Routine LaterTutorials::ImproveBase() {
     co_await Say(Hero, "Lets keep improving our base, Upgrade Command Center by Completing Requirments!");
     Progress::MarkDone(Progress::improveBase);
-    co_await Say(Hero, "Remember The earth needs us! we will have to cleanse this creeping purple Gloomrot and reclaim "
-                       "the land");
+    co_await SylvaDialogues();
+}
+
+Routine LaterTutorials::SylvaDialogues() {
+    return Say(Hero, "Remember The earth needs us! we will have to cleanse this creeping purple Gloomrot and reclaim "
+                     "the land");
 }
 
 } // namespace Velmor::Tarrowind

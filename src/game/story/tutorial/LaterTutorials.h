@@ -16,11 +16,18 @@ private:
     void OnCreate() override;
 
     Routine Dispatch(float delay);
+
     Routine StartBuildStorages();
-    Routine StartUpgradeBarracks();
-    Routine ImproveBase();
+    Routine BuildStorages();
+    void closeStoreButton() { hud().StoreArrow->SetActive(false); }
     void BuildStorageComplete();
+
+    Routine StartUpgradeBarracks();
+    void UpgradeBarracks();
     void UpgradeBarracksComplete();
+
+    Routine ImproveBase();
+    Routine SylvaDialogues();
 
     Ref<Object> _storeNotification;
 

@@ -8,6 +8,9 @@ namespace Velmor::Tarrowind {
 
 namespace {
 
+constexpr Vec2 homeOffset{0, 2.5f};
+constexpr float homeZoom = 11;
+
 Routine Then(Routine first, std::function<void()> next) {
     co_await std::move(first);
     next();
@@ -48,8 +51,13 @@ CameraController& Lesson::camera() {
     return *CameraController::instanse();
 }
 
+Vec2 Lesson::homeView() {
+    return camera().initialPosition + homeOffset;
+}
+
 void Lesson::LookHome() {
-    camera().Target = camera().initialPosition;
+    camera().Target = homeView();
+    camera().zoom = std::max(camera().zoom, homeZoom);
 }
 
 void Lesson::ShowBuildings(std::initializer_list<Data::BuildingID> kinds, bool shown) {

@@ -21,6 +21,9 @@ protected:
 
     TutorialHud& hud() const;
     static CameraController& camera();
+    /// The camera's initial position, raised a little: a young base stands behind the middle of its grid.
+    static Vec2 homeView();
+    /// Brings the whole of a young base into view.
     static void LookHome();
 
     /// Hides the base's buildings of these kinds while a timeline shows their stand-ins, or shows them again.

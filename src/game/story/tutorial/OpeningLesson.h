@@ -13,14 +13,18 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    void StartIntroTutorial() { Run(IntroTutorial()); }
+    Routine beforeClearTreeDialogues();
+    void TreeCleard();
+
+    void GloomFiendsAttack();
+    void GloomFiendsAttackEnd();
+    static void EndGloomFiendsTutorial();
+
     Ref<Object> _TutorialThings;
     Ref<Object> _IntroTimeline;
     Ref<Object> _GloomFiendsTimeline;
     Vec2 _StartCameraPos{0};
-    float _clearedZoom = 7;
-
-    Event<> _treeCleard;
-    Event<> _gloomFiendsAttackEnd;
 };
 
 } // namespace Velmor::Tarrowind

@@ -51,27 +51,34 @@ void PVETutorials::Describe(Fields& fields) {
 
 void PVETutorials::OnCreate() {
     tutorial().DefenceButtonFinger = _DefenceButtonFinger;
-    tutorial().CCLvl2TutorialStart.Subscribe(this, [this] { Run(CheckTutorial()); });
-    tutorial().CCLvl3TutorialStart.Subscribe(this, [this] { Run(CCLvl3TutorialStartWithDelay()); });
+    tutorial().CCLvl2TutorialStart.Subscribe(this, &PVETutorials::CCLvl2TutorialStart);
+    tutorial().CCLvl3TutorialStart.Subscribe(this, &PVETutorials::CCLvl3TutorialStart);
     tutorial().PVEAttack.Subscribe(this, &PVETutorials::PVEAttack);
     tutorial().PVEDefence.Subscribe(this, &PVETutorials::PVEDefence);
 }
 
-Routine PVETutorials::CheckTutorial() {
+void PVETutorials::CCLvl2TutorialStart() {
     tutorial().waitForCCL2tutorial = true;
     tutorial().DontOpenMissions = true;
+    Run(CheckTutorial());
+}
+
+Routine PVETutorials::CheckTutorial() {
     do
         co_await Seconds(secondsBetweenAttackChecks);
     while (!Tutorial::completed() || (HasArmy() && !IsBaseFree()));
 
-    if (HasArmy()) {
+    if (HasArmy())
         co_await PVEAttackStart();
-        co_return;
-    }
-    if (!std::exchange(_alertedOnce, true))
-        co_await Say(Builder, "Train Atleast 5 Units to Continue Tutorial!");
-    // Lets the command center ask again.
-    tutorial().waitForCCL2tutorial = false;
+    else if (_alertedOnce)
+        _warnUnits();
+    else
+        WarnUnits();
+}
+
+void PVETutorials::WarnUnits() {
+    _alertedOnce = true;
+    Say(Builder, "Train Atleast 5 Units to Continue Tutorial!", _warnUnits);
 }
 
 Routine PVETutorials::PVEAttackStart() {

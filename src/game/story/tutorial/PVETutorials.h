@@ -12,12 +12,17 @@ public:
 private:
     void OnCreate() override;
 
+    void CCLvl2TutorialStart();
     Routine CheckTutorial();
+    void WarnUnits();
+    /// Lets the command center ask again.
+    static void _warnUnits() { tutorial().waitForCCL2tutorial = false; }
     Routine PVEAttackStart();
     /// Counts the presses of its own lines and the calls of the attack screen alike.
     void PVEAttack();
     Routine ccl2SylvaDialogues();
 
+    void CCLvl3TutorialStart() { Run(CCLvl3TutorialStartWithDelay()); }
     Routine CCLvl3TutorialStartWithDelay();
     Routine PVEDefenceStart();
     /// Counts like `PVEAttack`.

@@ -34,9 +34,13 @@ Routine TutorialDialogue::Say(Speaker speaker, std::string line) {
         Open(speaker, line);
         co_await Until([this] { return _pressed || !MessageBox::isActive(); });
     }
+    closeMessage();
+    _speaking = false;
+}
+
+void TutorialDialogue::closeMessage() {
     if (MessageBox::activeLayout() == MessageBox::speaker)
         MessageBox::HidePanel();
-    _speaking = false;
 }
 
 bool TutorialDialogue::isScreenFree() const {

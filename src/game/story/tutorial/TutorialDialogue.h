@@ -19,6 +19,7 @@ private:
     void OnCreate() override;
 
     bool isScreenFree() const;
+    static void closeMessage();
     void Open(Speaker speaker, const std::string& line);
 
     const Sprite* _Builder = nullptr;

@@ -22,22 +22,34 @@ constexpr float secondsBeforeChain = 4;
 constexpr float secondsBeforeLaterTutorials = 5;
 constexpr Vec2 completedView{-1.52f, 28.3f};
 
-constexpr std::pair<std::string_view, SoundType> sceneSounds[] = {
-    {"PlaySound(select)", SoundType::ObstacleSelectTree},
-    {"PlaySound(tap)", SoundType::UIClick},
-    {"PlaySound(portalSelect)", SoundType::PortalSelect},
-    {"PlaySound(win)", SoundType::BattleWin},
+struct SceneSound {
+    std::string_view name;
+    std::string_view action;
+    SoundType sound;
+};
+
+constexpr SceneSound sceneSounds[] = {
+    {"select", "PlaySound(select)", SoundType::ObstacleSelectTree},
+    {"tap", "PlaySound(tap)", SoundType::UIClick},
+    {"portalSelect", "PlaySound(portalSelect)", SoundType::PortalSelect},
+    {"win", "PlaySound(win)", SoundType::BattleWin},
 };
 
 } // namespace
 
 void TutorialManager::Describe(Fields& fields) {
     fields.Add(FIELDS(_ArrowPrefab));
-    for (const auto& [action, sound] : sceneSounds)
-        fields.Action(action, std::bind_front(SoundManager::PlaySound, sound));
+    for (const SceneSound& entry : sceneSounds)
+        fields.Action(entry.action, std::bind_front(PlaySound, entry.name));
+}
+
+void TutorialManager::PlaySound(std::string_view name) {
+    if (const auto entry = std::ranges::find(sceneSounds, name, &SceneSound::name); entry != std::end(sceneSounds))
+        SoundManager::PlaySound(entry->sound);
 }
 
 void TutorialManager::OnCreate() {
+    Instance = this;
     tutorial().ArrowPrefab = _ArrowPrefab;
     tutorial().StartTutorial.Subscribe(this, &TutorialManager::StartTutorial);
 }
@@ -52,21 +64,22 @@ void TutorialManager::StartTutorial() {
 
 std::vector<TutorialManager::Step> TutorialManager::Chain() const {
     const auto unless = [](const char* key) { return [key] { return !Progress::IsDone(key); }; };
+    const auto lacks = [](BuildingType type) { return std::bind_front(BuildingLesson::isDue, type); };
     const auto play = [this]<class Part>(Routine (Part::*step)()) {
         return std::bind_front(step, object().TryGet<Part>());
     };
     return {
         {unless(Progress::treeCleared), play(&OpeningLesson::IntroTutorial), 0.5f},
-        {unless(Progress::blaster), play(&BuildingLesson::BuildTutorial_Blaster), 11},
+        {lacks(BuildingType::Blaster), play(&BuildingLesson::BuildTutorial_Blaster), 1},
         {unless(Progress::gloomfiendsAttack), play(&OpeningLesson::StartGloomFiendsTutorial), 2},
-        {unless(Progress::portal), play(&BuildingLesson::BuildTutorial_Portal), 1},
+        {lacks(BuildingType::portal), play(&BuildingLesson::BuildTutorial_Portal), 1},
         {unless(Progress::hero), play(&HeroLesson::StartHeroTutorial), 2},
-        {unless(Progress::cabin), play(&BuildingLesson::BuildTutorial_WorkerCabin), 1},
-        {unless(Progress::camp), play(&BuildingLesson::BuildTutorial_Camp), 1},
+        {lacks(BuildingType::workercabin), play(&BuildingLesson::BuildTutorial_WorkerCabin), 1},
+        {lacks(BuildingType::camp), play(&BuildingLesson::BuildTutorial_Camp), 1},
         {BuildingLesson::isCampUnfinished, play(&BuildingLesson::SpeedUpTutorial), 1},
-        {unless(Progress::barracks), play(&BuildingLesson::BuildTutorial_Baracks), 3},
+        {lacks(BuildingType::Barracks), play(&BuildingLesson::BuildTutorial_Baracks), 3},
         {unless(Progress::unitsTrained), play(&ArmyLesson::StartTrainTutorial), 5},
-        {unless(Progress::powerPlant), play(&BuildingLesson::BuildTutorial_Powerplant), 2},
+        {lacks(BuildingType::powerplant), play(&BuildingLesson::BuildTutorial_Powerplant), 2},
         {unless(Progress::pvp), play(&ArmyLesson::StartPVPTutorial), 0.1f},
     };
 }

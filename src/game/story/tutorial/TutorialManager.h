@@ -9,6 +9,14 @@ namespace Velmor::Tarrowind {
 /// as done. The screens reach it through `tutorial()`.
 class TutorialManager final : public Lesson {
 public:
+    /// What a building step asks for.
+    enum class BuildingType { Barracks, Walls, Blaster, Javelineer, workercabin, portal, camp, powerplant };
+
+    static inline Ref<TutorialManager> Instance;
+
+    /// Plays a sound by the name that the timelines know it by, and nothing for any other.
+    static void PlaySound(std::string_view name);
+
     void Describe(Fields& fields) override;
 
 private:
