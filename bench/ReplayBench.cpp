@@ -46,7 +46,7 @@ void SiegeOnScreen(benchmark::State& state) {
             best.resize(std::max(best.size(), frame + 1), spent);
             best[frame] = std::min(best[frame], spent);
         }
-        // The first run also meets each template and atlas for the first time.
+        // A player sees a battle once, so the first run is also reported by itself.
         state.counters.try_emplace("cold_worst_ms", std::ranges::max(best));
     }
     state.counters["frames"] = static_cast<double>(best.size());

@@ -53,7 +53,9 @@ void TapInterface(const std::vector<Ref<Object>>& hits) {
 void ChooseCampaign(std::optional<int> number) {
     if (!number)
         return TapDispatcher::CloseCampaignList();
-    if (!Data::isPVEAttack && Player::instanse()->commandcenterLevel() > 1 && !tutorial().DontOpenMissions) {
+    // The main screen still takes taps while a defence is prepared.
+    const bool fighting = Data::isPVEAttack || Player::inPVEDefense();
+    if (!fighting && Player::instanse()->commandcenterLevel() > 1 && !tutorial().DontOpenMissions) {
         homeEvents.campaignChosen.Raise(*number);
         UI_Main::instanse()->ShowDefenseButton(false);
     }
@@ -66,7 +68,8 @@ void TapWorld(Vec2 point) {
 
     const BuildGrid& home = *BuildGrid::instanse();
     ObstacleBuildingManager& field = *ObstacleBuildingManager::instance();
-    const Ref<ObstacleBuilding> obstacle = Tutorial::completed() ? field.ObstacleAt(home.WorldToCell(point)) : nullptr;
+    const bool mayClear = Tutorial::completed() && !Player::inPVEDefense();
+    const Ref<ObstacleBuilding> obstacle = mayClear ? field.ObstacleAt(home.WorldToCell(point)) : nullptr;
     const Ref<Building> building = area ? BuildingUnder(*campaigns.Area(*area), point) : BuildingUnder(home, point);
 
     // The old selection ends first, as both kinds share the label and the option strip.

@@ -51,11 +51,16 @@ public:
             Mix_PlayMusic(_music.get(), loop ? -1 : 0);
     }
 
-    void PlayEffect(const Sound& sound, Voice voice, bool loop, float gain) {
+    /// Null for a file that cannot be decoded.
+    Mix_Chunk* Decoded(const Sound& sound) {
         auto [effect, added] = _effects.try_emplace(&sound, nullptr, Mix_FreeChunk);
         if (added)
             effect->second.reset(Mix_LoadWAV(sound.file.c_str()));
-        Mix_Chunk* chunk = effect->second.get();
+        return effect->second.get();
+    }
+
+    void PlayEffect(const Sound& sound, Voice voice, bool loop, float gain) {
+        Mix_Chunk* chunk = Decoded(sound);
         const int channel = Mix_GroupAvailable(-1);
         if (!chunk || channel < 0 || CopiesPlaying(chunk) >= mostCopies)
             return;
@@ -120,6 +125,11 @@ Audio::Voice Audio::Play(const Sound& sound, AudioGroup group, bool loop, float 
         _device->PlayEffect(sound, voice, loop, gain);
     played.Raise(sound);
     return voice;
+}
+
+void Audio::Preload(const Sound& effect) {
+    if (_device)
+        _device->Decoded(effect);
 }
 
 void Audio::Stop(Voice voice) {

@@ -26,6 +26,8 @@ public:
     /// In the music group it replaces what plays there. `gain` is linear.
     Voice Play(const Sound& sound, AudioGroup group = AudioGroup::Sfx, bool loop = false, float gain = 1);
     void Stop(Voice voice);
+    /// Decodes an effect now, in place of when it is first played.
+    void Preload(const Sound& effect);
 
     /// Decibels: 0 is full, -80 silent.
     void SetVolume(AudioGroup group, float decibels);

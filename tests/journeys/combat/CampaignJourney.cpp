@@ -92,6 +92,21 @@ TEST_F(CampaignJourney, LeavesIsRefusedAndSurrenders) {
     EXPECT_EQ(Houses(0), 4);
 }
 
+TEST_F(CampaignJourney, ComesHomeFromALostConnection) {
+    PlayVeteran();
+    const Census before = TakeCensus();
+    OpenAttack(0);
+    Deploy(attack(), "scout", {0.3f, 0.55f});
+    game.RunFor(1s);
+    LoseConnection();
+    ExpectHome(before);
+    EXPECT_EQ(Houses(0), 4) << "The server has heard of no kill";
+
+    OpenAttack(0);
+    Deploy(attack(), "mudclad", {0.3f, 0.55f});
+    EXPECT_TRUE(attack().isStarted());
+}
+
 TEST_F(CampaignJourney, AFallenHeroRecoversAtHerPortal) {
     PlayVeteran();
     for (Server::Fiend& fiend : server.Account().fiends)

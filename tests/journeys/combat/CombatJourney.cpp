@@ -87,6 +87,14 @@ void CombatJourney::DeployArmy(AttackScreen& screen) {
             Deploy(screen, button->object().name(), glm::mix(Vec2(0.2f, 0.5f), Vec2(0.38f, 0.7f), place++ % 5 / 4.f));
 }
 
+void CombatJourney::LoseConnection() {
+    server.DropConnections();
+    // Long enough for the battle behind the box to send something into the void.
+    game.RunFor(20s);
+    game.Tap("MessageBox/Confirm");
+    game.WaitUntilLoaded();
+}
+
 void CombatJourney::ExpectHome(Census before) {
     game.WaitFor("Main/Attack");
     game.Sync();

@@ -35,6 +35,9 @@ protected:
     /// Expects the main screen, and on the base what there was but for the units that were spent.
     void ExpectHome(Census before);
 
+    /// Cuts the connection, and follows the box that says so back into the game.
+    void LoseConnection();
+
     template <class Message>
     std::vector<Message> Received() {
         return server.script().Received<Message>();

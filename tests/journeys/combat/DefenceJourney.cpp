@@ -1,5 +1,10 @@
+#include "engine/scene/Stage.h"
 #include "game/screens/battle/UI_GloomfiendsDefenseCompaign.h"
 #include "game/world/actors/BattleActor.h"
+#include "game/world/campaign/CampaignGrid.h"
+#include "game/world/campaign/CampaignManager.h"
+#include "game/world/obstacles/ObstacleBuilding.h"
+#include "game/world/obstacles/ObstacleBuildingManager.h"
 #include "journeys/combat/CombatJourney.h"
 
 namespace Testing {
@@ -102,6 +107,39 @@ TEST_F(DefenceJourney, LeavesAndThenSurrenders) {
     EXPECT_TRUE(Received<Request::PVEDefenseBattleEnd>().at(0).surrender);
     ASSERT_EQ(Received<Request::PVEDefenseBattleFrame>().size(), 1u);
     EXPECT_EQ(Received<Request::PVEDefenseBattleFrame>()[0].frame.heroes.size(), 1u);
+}
+
+TEST_F(DefenceJourney, ComesHomeFromALostConnection) {
+    PlayVeteran();
+    const Census before = TakeCensus();
+    OpenDefence();
+    game.Tap("Defence/Defend");
+    game.RunFor(2s);
+    LoseConnection();
+    ExpectHome(before);
+}
+
+TEST_F(DefenceJourney, OffersNothingElseWhileItIsPrepared) {
+    PlayVeteran();
+    OpenDefence();
+    TapWorld(CampaignManager::Instance()->Area(0)->CellToWorld(Vec2(0.5f)));
+    game.RunFor(1s);
+    EXPECT_FALSE(game.Shown("Missions/Attack"));
+    const auto obstacle = Stage::current().root().GetAllInChildren<ObstacleBuilding>().at(0);
+    TapWorld(obstacle->object().worldPosition() + Vec2(0, 0.2f));
+    EXPECT_FALSE(ObstacleBuildingManager::instance()->selectedObstacle);
+    game.Tap("Defence/Leave");
+    EXPECT_TRUE(game.Shown("Main/Button_PVE_Defense"));
+}
+
+TEST_F(DefenceJourney, EndsAtOnceWithoutWaves) {
+    PlayVeteran();
+    player().initializationData->serverWaves.clear();
+    OpenDefence();
+    game.Tap("Defence/Defend");
+    EXPECT_EQ(game.Text("Defence/Percentage"), "100%");
+    game.WaitFor("Defence/Result/Victory", 5s);
+    EXPECT_EQ(Received<Request::PVEDefenseBattleEnd>().at(0).frame, 1);
 }
 
 } // namespace

@@ -222,10 +222,28 @@ TEST_F(RaidJourney, ComesHomeFromEveryMishap) {
 
     game.RunFor(1s);
     Deploy(raid(), "scout", leftFlank);
-    server.DropConnections();
-    game.Tap("MessageBox/Confirm");
-    game.WaitUntilLoaded();
+    LoseConnection();
     ExpectHome(before);
+
+    game.Tap("Main/Reports");
+    game.Tap("Reports/Report/Play");
+    game.Tap("Scout/Play");
+    game.RunFor(1s);
+    game.Tap("Scout/Pause");
+    LoseConnection();
+    ExpectHome(before);
+}
+
+TEST_F(RaidJourney, IgnoresACloseThatComesJustAfterTheAnswer) {
+    PlayVeteran();
+    server.script().DelayNext(RequestsID::BATTLEFIND, 1s);
+    game.Tap("Main/Attack");
+    game.Tap("Search/Find");
+    const Vec2 close = game.Find("Search/Close")->Get<Widget>()->screenRect().center();
+    game.RunUntil([&] { return raid().readyToStart(); });
+    game.TapAt(close);
+    game.RunFor(1s);
+    EXPECT_FALSE(game.Shown("Main/Attack"));
 }
 
 TEST_F(RaidJourney, NeedsGoldAndAUnit) {
@@ -298,6 +316,7 @@ TEST_F(RaidJourney, ScoutsAWarLayout) {
     server.Push(Answer::Scout{Answer::success, Data::BattleType::war, stranger});
     game.WaitFor("Scout/Scouting");
     Look("combat/scout");
+    game.Sync();
 
     EXPECT_EQ(std::ssize(home().buildings),
               std::ranges::count_if(stranger->buildings, [](const auto& it) { return it->warX >= 0; }));

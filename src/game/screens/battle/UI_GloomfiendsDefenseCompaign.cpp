@@ -104,6 +104,9 @@ void UI_GloomfiendsDefenseCompaign::ShowWavePanel() {
 }
 
 void UI_GloomfiendsDefenseCompaign::CloseWavePanel() {
+    // The panel still takes taps while it fades over the battle.
+    if (_active)
+        return;
     Data::isGloomFiendDefenseReady = false;
     UI_Main::instanse()->SetStatus(true);
     _wavePanel->Close();

@@ -91,6 +91,9 @@ void UI_Search::FindResponded(int64_t target, const std::shared_ptr<Data::Oppone
 }
 
 void UI_Search::Close() {
+    // The panel still takes taps while it fades over the battle.
+    if (UI_Battle::instanse()->isActive())
+        return;
     SoundManager::PlaySound(SoundType::UIClick);
     SetStatus(false);
     UI_Main::instanse()->SetStatus(true);

@@ -1,10 +1,10 @@
 #include "game/screens/battle/stage/BattleStage.h"
 
 #include "battle/Simulation.h"
-#include "engine/graphics/Atlas.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
 #include "game/screens/battle/stage/Framing.h"
+#include "game/screens/battle/stage/Rehearsal.h"
 #include "game/world/actors/BattleUnit.h"
 #include "game/world/actors/GloomFiendUnit.h"
 #include "game/world/actors/Hero.h"
@@ -56,7 +56,7 @@ void BattleStage::Build(std::shared_ptr<const Simulation> simulation, Ref<IsoGri
     _grid = std::move(grid);
     _grid->Clear();
     _removables = Object::Create("Battlefield");
-    Atlas::Preload("actors");
+    RehearseBattle();
 
     for (int index = 0; index < std::ssize(_simulation->buildings()); ++index)
         RaiseBuilding(index);
