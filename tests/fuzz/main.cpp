@@ -2,6 +2,7 @@
 #include "fuzz/Targets.h"
 #include "support/Dice.h"
 #include "support/Log.h"
+#include "support/SanitizerOptions.h"
 
 #include <algorithm>
 #include <iostream>

@@ -10,11 +10,15 @@ using namespace Velmor::Tarrowind;
 
 namespace {
 
-constexpr int mostRounds = 6;
+constexpr int mostRounds = 40;
+constexpr size_t mostEdits = 7;
 constexpr int32_t requestIDs = 80;
+constexpr std::chrono::hours warAges[] = {0h, 1h, 12h, 50h};
+
+using Route = std::vector<std::string_view>;
 
 /// Taps that lead to the screens which answers fill; the monkey takes over from there.
-const std::vector<std::string_view> routes[] = {
+const Route routes[] = {
     {},
     {"Main/Army"},
     {"Main/Shop"},
@@ -40,46 +44,66 @@ public:
     }
 
     void Play() {
+        const Route& route = _forger.Pick(routes);
         Monkey monkey(*this, _forger.Choose(256));
-        const size_t company = _forger.Choose(4);
-        for (int frame = 0; frame < 20; ++frame)
-            game.Step(200ms);
-        if (company > 0)
-            LeadClanToWar(server, company == 1 ? 2h : 25h);
+        _edits = _forger.Choose(4) == 0 ? mostEdits : 0;
+        Pass(16);
 
-        Follow(_forger.Pick(routes));
+        // Honest answers lead to the screen, and forged ones meet it there.
+        _edits = 0;
+        if (!route.empty() && route.front() == "Main/Clan") {
+            LeadClanToWar(server, _forger.Pick(warAges));
+            game.Step(5s);
+            Pass(3);
+        }
+        Follow(route);
+        _edits = mostEdits;
         for (int round = 0; round < mostRounds && !_forger.spent(); ++round) {
             SendUnasked();
-            for (size_t actions = _forger.Choose(16); actions > 0; --actions)
+            if (_forger.Choose(2) == 0)
                 monkey.Act();
         }
     }
 
 private:
     void Tamper(Data::Bytes& frame) {
-        _answers.push_back(frame);
-        if (_answers.size() > 1)
-            for (size_t edits = _forger.Choose(4); edits > 0; --edits)
-                _forger.Forge(frame);
-    }
-
-    void Follow(const std::vector<std::string_view>& route) {
-        for (const std::string_view path : route) {
-            try {
-                game.Tap(path);
-            } catch (const std::runtime_error&) {
-                return;
-            }
-            for (int frame = 0; frame < 8; ++frame)
-                game.Step(200ms);
+        Packet packet(frame);
+        if (static_cast<Packet::ID>(packet.ReadInt()) != Packet::ID::CUSTOM)
+            return;
+        if (const auto id = static_cast<RequestsID>(packet.ReadInt()); !_latest.contains(id) || _edits == 0) {
+            std::erase(_order, id);
+            _order.push_front(id);
+            _latest[id] = frame;
         }
+        for (size_t edits = _forger.Choose(_edits + 1); edits > 0; --edits)
+            _forger.Forge(frame);
     }
 
-    /// An earlier answer once more, or any that consists of a few small numbers.
+    void Pass(int frames) {
+        for (; frames > 0; --frames)
+            game.Step(200ms);
+    }
+
+    void Follow(const Route& route) try {
+        for (int frames = 0; frames < 20 && game.Shown("Main/LoadingScreen"); ++frames)
+            game.Step(500ms);
+        for (const std::string_view path : route) {
+            game.Tap(path);
+            Pass(5);
+        }
+    } catch (const std::runtime_error& failure) {
+        spdlog::debug("The way is barred: {}", failure.what());
+    }
+
+    /// An earlier answer once more, most likely a recent one, or any answer that consists of a few small numbers.
     void SendUnasked() {
         Packet packet(Packet::ID::CUSTOM);
-        if (_forger.Choose(2) == 0) {
-            packet = Packet(_forger.Pick(_answers));
+        if (!_order.empty() && _forger.Choose(8) > 0) {
+            const size_t reach = 1 + _forger.Choose(_order.size());
+            const RequestsID id = _order[_forger.Choose(reach)];
+            // A forged login nearly always ends the session.
+            packet = Packet(
+                _latest.at(id == RequestsID::AUTH && _latest.contains(RequestsID::SYNC) ? RequestsID::SYNC : id));
         } else {
             packet.Write(static_cast<int32_t>(_forger.Choose(requestIDs)));
             for (int field = 0; field < 8; ++field)
@@ -87,11 +111,15 @@ private:
         }
         packet.WriteLength();
         server.PushFrame(packet.ToArray());
-        game.Step();
+        Pass(2);
     }
 
     Forger _forger;
-    std::vector<Data::Bytes> _answers;
+    /// The most that are made to one answer now.
+    size_t _edits = 0;
+    /// An answer of each kind as the server sent it, and the kinds from the newest back.
+    std::map<RequestsID, Data::Bytes> _latest;
+    std::deque<RequestsID> _order;
 };
 
 } // namespace

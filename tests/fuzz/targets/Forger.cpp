@@ -16,9 +16,10 @@ namespace {
 /// The type of the frame and the id of the answer.
 constexpr size_t headerSize = 8;
 constexpr size_t wordSize = sizeof(int32_t);
+constexpr size_t mostOwnFields = 8;
 constexpr uint8_t gzipMark[] = {0x1f, 0x8b, 0x08};
-constexpr int32_t words[] = {0, 1, 2, 3, 4, -1, 50, 1000, INT32_MAX, INT32_MIN};
-constexpr std::string_view otherValues[] = {"true", "false", "", "0001-01-01T00:00:00", "9999-12-31T23:59:59"};
+constexpr int32_t words[] = {0, 1, 2, 3, 4, 9, 44, 50, 1000, -1, -3, 1 << 30, INT32_MAX, INT32_MAX - 1, INT32_MIN};
+constexpr std::string_view dates[] = {"0001-01-01T00:00:00", "1970-01-01T00:00:00", "9999-12-31T23:59:59"};
 
 struct Place {
     size_t start;
@@ -53,8 +54,11 @@ void Forger::Forge(Bytes& frame) {
         return;
     const std::vector<Place> records = RecordsIn(frame);
     if (records.empty() || Choose(16) == 0) {
-        const size_t word = Choose(std::min<size_t>((frame.size() - headerSize) / wordSize, 8));
-        std::memcpy(&frame[headerSize + word * wordSize], &Pick(words), wordSize);
+        const size_t end = records.empty() ? frame.size() : records.front().start - wordSize;
+        if (const size_t count = (end - headerSize) / wordSize; count > 0) {
+            const size_t word = Choose(std::min(count, mostOwnFields));
+            std::memcpy(&frame[headerSize + word * wordSize], &Pick(words), wordSize);
+        }
         return;
     }
 
@@ -67,6 +71,19 @@ void Forger::Forge(Bytes& frame) {
     } catch (const Data::CodecError&) {
         // An earlier forgery has spoilt the record.
     }
+}
+
+// A value of the wrong type only gets the whole answer refused, and no screen sees it.
+std::string Forger::ValueLike(std::string_view value) {
+    if (value == "true" || value == "false")
+        return value == "true" ? "false" : "true";
+    if (value.size() >= dates[0].size() && value[dates[0].find('T')] == 'T')
+        return std::string(Pick(dates));
+    if (value.empty() || value.find_first_not_of("-.0123456789") != value.npos)
+        return std::string(Choose(8) == 0 ? "" : value);
+    if (value.find('.') != value.npos || Choose(16) == 0)
+        return std::string(Pick(extremes));
+    return std::to_string(Pick(words));
 }
 
 std::string Forger::ForgeRecord(const std::string& xml) {
@@ -83,7 +100,7 @@ std::string Forger::ForgeRecord(const std::string& xml) {
 
     const auto chosen = Choose(3) == 0 ? all : std::vector{Pick(all)};
     const size_t edit = Choose(8);
-    const std::string value(edit == 2 ? Pick(all).child_value() : edit == 3 ? Pick(otherValues) : Pick(extremes));
+    const std::string value = edit == 2 ? Pick(all).child_value() : ValueLike(chosen.front().child_value());
     for (pugi::xml_node node : chosen) {
         const bool holdsFields = node.first_child().type() == pugi::node_element;
         if (edit == 0 || (holdsFields && edit % 2 == 0))

@@ -24,6 +24,7 @@ public:
     void Forge(Bytes& frame);
 
 private:
+    std::string ValueLike(std::string_view value);
     std::string ForgeRecord(const std::string& xml);
 
     Input _input;

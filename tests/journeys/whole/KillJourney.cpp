@@ -38,7 +38,8 @@ private:
 
 class KillJourney : public Journey {
 protected:
-    /// Runs the real program on the journey's profile, and kills it at the moment or, at the latest, at its second sync.
+    /// Runs the real program on the journey's profile, and kills it at the moment or, at the latest, at its second
+    /// sync.
     void KillAt(const std::function<bool()>& moment) {
         const int syncs = server.script().Count(RequestsID::SYNC);
         const Process client(

@@ -39,7 +39,7 @@ protected:
         game.Step();
         if (seed % 4 == 3) {
             game.WaitUntilLoaded();
-            LeadClanToWar(server, 22h);
+            LeadClanToWar(server, 0h);
         }
     }
 

@@ -136,6 +136,11 @@ void Building::PlacedOnGrid(int x, int y, bool notMovingIntended) {
 }
 
 void Building::SetPosition(int x, int y) {
+    // A record can name any cell. One this far off the grid is still off it, and safe to count on from.
+    constexpr int farthestCell = 10000;
+    x = std::clamp(x, -farthestCell, farthestCell);
+    y = std::clamp(y, -farthestCell, farthestCell);
+
     const Vec2i former = _footprint.first();
     _footprint.x = x;
     _footprint.y = y;

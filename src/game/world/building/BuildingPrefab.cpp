@@ -1,5 +1,6 @@
 #include "game/world/building/BuildingPrefab.h"
 
+#include "data/Rules.h"
 #include "game/common/Player.h"
 #include "game/world/building/Building.h"
 #include "game/world/campaign/CampaignGrid.h"
@@ -9,8 +10,8 @@ namespace Velmor::Tarrowind {
 Ref<Building> BuildingPrefab::Instantiate(Ref<CampaignGrid> area) const {
     const Ref<Building> building = actor.Instantiate<Building>();
     building->campaignGrid = std::move(area);
-    building->_footprint.columns = server->columns;
-    building->_footprint.rows = server->rows;
+    building->_footprint.columns = std::clamp(server->columns, 0, Data::gridSize);
+    building->_footprint.rows = std::clamp(server->rows, 0, Data::gridSize);
     return building;
 }
 
