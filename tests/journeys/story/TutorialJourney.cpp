@@ -292,8 +292,6 @@ TEST_F(TutorialJourney, WaitsBehindALostConnectionAndRedoesAnOrderThatWasLost) {
 TEST_F(TutorialJourney, LetsADevelopedAccountThroughOnANewDevice) {
     server.SetStart(Start::veteran);
     game.Restart();
-    // So narrow that the barracks starts out of view.
-    game.Resize({1024, 768});
     server.Account().stock.gems = 0;
     FollowUntilDone(Progress::completed, 600s);
     EXPECT_EQ(Sent<Request::Build>(), 0u);

@@ -16,15 +16,6 @@ Routine Then(Routine first, std::function<void()> next) {
     next();
 }
 
-/// A developed base has its buildings anywhere, and the screen may be narrow.
-void BringIntoView(const Object& arrow) {
-    constexpr float clearShare = 0.6f;
-    CameraController& camera = *CameraController::instanse();
-    const Vec2 reach = (camera.planTopRight() - camera.planDownLeft()) / 2.f * clearShare;
-    const Vec2 point = arrow.worldPosition();
-    camera.Target = glm::clamp(camera.Target, point - reach, point + reach);
-}
-
 } // namespace
 
 Routine Lesson::Say(Speaker speaker, std::string line) {
@@ -74,9 +65,7 @@ void Lesson::ShowArrow() {
 Routine Lesson::PointAtBuildingUntil(std::function<bool()> done) {
     LookHome();
     ShowArrow();
-    for (Ref<Object> seen; !done();) {
-        if (const Ref<Object> arrow = tutorial().BuildingArrow; arrow && std::exchange(seen, arrow) != arrow)
-            BringIntoView(*arrow);
+    while (!done()) {
         Tutorial::Show(tutorial().BuildingArrow, !Building::selectedInstanse);
         co_await NextFrame();
     }
