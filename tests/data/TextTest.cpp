@@ -24,7 +24,8 @@ TEST(Email, OnlyABareAddressIsValid) {
 
 TEST(Text, CountsAndRepairsCharactersNotBytes) {
     EXPECT_EQ(TextLength("aé🙂"), 4);
-    EXPECT_EQ(Trim("\u00A0 a b\u3000\n"), "a b");
+    EXPECT_EQ(Trim("\u00A0\t a b\u3000\u2003\n"), "a b");
+    EXPECT_EQ(Trim(" \u0085"), "");
     EXPECT_EQ(ToValidUtf8("\xE2\x82 \xC0\x80 \xED\xA0\x80"), "\uFFFD \uFFFD\uFFFD \uFFFD\uFFFD\uFFFD");
 }
 

@@ -34,11 +34,6 @@ size_t Utf16Units(char32_t character) {
     return character > 0xFFFF ? 2 : 1;
 }
 
-bool IsWhiteSpace(char32_t character) {
-    constexpr char32_t nextLine = 0x85;
-    return g_unichar_isspace(character) || character == '\v' || character == nextLine;
-}
-
 } // namespace
 
 std::string Repair(std::string_view text) {
@@ -61,16 +56,6 @@ std::string Utf16Prefix(std::string_view text, size_t units) {
         units -= Utf16Units(characters[count++]);
     characters.resize(count);
     return Encode(characters);
-}
-
-std::string Trim(std::string_view text) {
-    const std::u32string characters = Decode(text);
-    std::u32string_view rest = characters;
-    while (!rest.empty() && IsWhiteSpace(rest.front()))
-        rest.remove_prefix(1);
-    while (!rest.empty() && IsWhiteSpace(rest.back()))
-        rest.remove_suffix(1);
-    return Encode(rest);
 }
 
 std::string SingleLine(std::string_view text) {

@@ -16,9 +16,6 @@ size_t Utf16Length(std::string_view text);
 /// The longest start of the text that has at most `units` UTF-16 units and splits no character.
 std::string Utf16Prefix(std::string_view text, size_t units);
 
-/// The text without the white space of any script at its ends.
-std::string Trim(std::string_view text);
-
 /// The text with a space for each line break or tab, and without other control characters.
 std::string SingleLine(std::string_view text);
 

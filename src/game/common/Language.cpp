@@ -1,6 +1,7 @@
 #include "game/common/Language.h"
 
 #include "engine/text/Translations.h"
+#include "game/common/Varieties.h"
 
 namespace Velmor::Tarrowind {
 
@@ -16,39 +17,18 @@ struct LanguageInfo {
 constexpr LanguageInfo languages[] = {{"en", "English"},  {"fa", "فارسی"},    {"ru", "Русский"},  {"ar", "العربية"},
                                       {"es", "Española"}, {"fr", "Français"}, {"it", "Italiana"}, {"de", "Deutsch"}};
 
-constexpr std::string_view unitNames[] = {"Mudclad",    "Scout",     "Tiny",       "Wingshot",  "Cateran", "Pandarian",
-                                          "Mega Drone", "Grenadier", "War Hammer", "Frontaran", "Gunship", "Turtle Tank"};
+constexpr std::string_view unitNames[] = {"Mudclad",    "Scout",     "Tiny",       "Wingshot",
+                                          "Cateran",    "Pandarian", "Mega Drone", "Grenadier",
+                                          "War Hammer", "Frontaran", "Gunship",    "Turtle Tank"};
 
 constexpr std::string_view spellNames[] = {"Zap", "Heal", "Clone", "Frenzy", "Rotwood", "Splinter Blast"};
 
 constexpr std::string_view buildingNames[] = {
-    "Command Center", "Mine", "Vault", "Power Plant", "Battery", "Gloom Mill", "Warehouse", "Worker Cabin", "Camp",
-    "Barracks", "Factory", "Wall", "Blaster", "Javelineer", "Nuke", "Lightning Tower", "Solar Crest", "Decoration",
-    "Obstacle", "Rust Guard", "Spell Lab", "Gloom Lab", "Warforge", "Portal", "Eiffel Tower", "Gloombroods", "Obstacle",
-    "Obstacle", "Apartments", "Tree"};
-
-/// The kinds whose level says what they are, in rising order.
-constexpr struct {
-    BuildingID id;
-    int lastLevel;
-    std::string_view name;
-} namesByLevel[] = {
-    {BuildingID::decoration, 2, "Flower Bed"},
-    {BuildingID::decoration, 3, "Yellow Flower Bed"},
-    {BuildingID::decoration, 6, "Garden Grass"},
-    {BuildingID::decoration, 7, "Hedge"},
-    {BuildingID::decoration, 8, "Well"},
-    {BuildingID::obstacle, 9, "Rock"},
-    {BuildingID::obstacle, 15, "Gloom Slime"},
-    {BuildingID::obstacle, 17, "Gloom Grass"},
-    {BuildingID::obstacle, 21, "Gloom Vines"},
-    {BuildingID::obstacle2x2, 4, "Large Rock"},
-    {BuildingID::obstacle2x2, 9, "Gloom Bunch"},
-    {BuildingID::obstacle2x2, 11, "Large Gloom Grass"},
-    {BuildingID::obstacle2x2, 14, "Large Gloom Vines"},
-    {BuildingID::obstacle3x3, 3, "Ruines"},
-    {BuildingID::obstacle3x3, 8, "Large Gloom Bunch"},
-};
+    "Command Center", "Mine",         "Vault",     "Power Plant",     "Battery",     "Gloom Mill",
+    "Warehouse",      "Worker Cabin", "Camp",      "Barracks",        "Factory",     "Wall",
+    "Blaster",        "Javelineer",   "Nuke",      "Lightning Tower", "Solar Crest", "Decoration",
+    "Obstacle",       "Rust Guard",   "Spell Lab", "Gloom Lab",       "Warforge",    "Portal",
+    "Eiffel Tower",   "Gloombroods",  "Obstacle",  "Obstacle",        "Apartments",  "Tree"};
 
 static_assert(std::size(languages) == Data::valuesOf<LanguageID>.size());
 static_assert(std::size(unitNames) == Data::valuesOf<Data::UnitID>.size());
@@ -94,10 +74,8 @@ std::string Language::GetLanguageName(LanguageID id) {
 }
 
 std::string Language::GetBuildingName(BuildingID id, int level) {
-    if (current == LanguageID::english && level >= 1)
-        for (const auto& entry : namesByLevel)
-            if (entry.id == id && level <= entry.lastLevel)
-                return std::string(entry.name);
+    if (const auto variety = VarietyName(id, level); variety && current == LanguageID::english)
+        return std::string(*variety);
     return EnglishName(buildingNames, id);
 }
 

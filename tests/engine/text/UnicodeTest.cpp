@@ -11,11 +11,6 @@ TEST(Unicode, CountsAndCutsInUtf16Units) {
     EXPECT_EQ(Utf16Prefix("aж😀z", 3), "aж");
 }
 
-TEST(Unicode, TrimsTheSpacesOfAnyScript) {
-    EXPECT_EQ(Trim("\u00A0\t a b\u3000\u2003\n"), "a b");
-    EXPECT_EQ(Trim(" \u0085"), "");
-}
-
 TEST(Unicode, RepairsInvalidBytes) {
     EXPECT_EQ(Repair(std::string("a\xC0\x80\0ж", 6)), "a\uFFFD\uFFFD\uFFFDж");
 }

@@ -1,7 +1,5 @@
 #include "game/screens/battle/UI_PVEAttack.h"
 #include "game/world/actors/Hero.h"
-#include "game/world/campaign/CampaignGrid.h"
-#include "game/world/campaign/CampaignManager.h"
 #include "journeys/combat/CombatJourney.h"
 
 namespace Testing {
@@ -10,7 +8,6 @@ namespace {
 class CampaignJourney : public CombatJourney {
 protected:
     static UI_PVEAttack& attack() { return *UI_PVEAttack::instanse(); }
-    static CampaignGrid& area(int number) { return *CampaignManager::Instance()->Area(number); }
 
     static int Houses(int number) {
         return static_cast<int>(std::ranges::count_if(area(number).buildings, [](const Ref<Building>& it) {
@@ -48,12 +45,12 @@ TEST_F(CampaignJourney, ClearsOneAreaAndMovesOnToTheNext) {
     EXPECT_EQ(game.Text("PVEAttack/Percentage"), "100%");
     game.RunFor(4s);
     EXPECT_THAT(attack().stage().actors(Kind::unit), testing::IsEmpty());
-    EXPECT_EQ(server.script().Count(RequestsID::PVEATTACKEND), 0);
+    EXPECT_EQ(Sent(RequestsID::PVEATTACKEND), 0);
     game.RunFor(2s);
     Look("combat/campaign-won");
     EXPECT_TRUE(game.Shown("PVEAttack/Result/Victory"));
     EXPECT_EQ(game.Text("PVEAttack/Used/mudclad"), "x6");
-    EXPECT_EQ(server.script().Count(RequestsID::PVEGloomfiendKilled), 4);
+    EXPECT_EQ(Sent(RequestsID::PVEGloomfiendKilled), 4);
 
     game.Tap("PVEAttack/Home");
     ExpectHome(before);
@@ -115,7 +112,7 @@ TEST_F(CampaignJourney, AFallenHeroRecoversAtHerPortal) {
     game.Restart();
     OpenAttack(0);
     Deploy(attack(), "sylvia", {0.5f, 0.5f});
-    game.RunUntil([&] { return server.script().Count(RequestsID::HEROREGEN) == 1; }, 120s);
+    game.RunUntil([&] { return Sent(RequestsID::HEROREGEN) == 1; }, 120s);
     EXPECT_TRUE(First(BuildingID::portal).currentHero->startRegen());
     EXPECT_FALSE(attack().simulation()->end()) << "Units are left to place";
 }

@@ -37,11 +37,6 @@ protected:
 
     /// Cuts the connection, and follows the box that says so back into the game.
     void LoseConnection();
-
-    template <class Message>
-    std::vector<Message> Received() {
-        return server.script().Received<Message>();
-    }
 };
 
 } // namespace Testing

@@ -1,8 +1,6 @@
 #include "engine/scene/Stage.h"
 #include "game/screens/battle/UI_GloomfiendsDefenseCompaign.h"
 #include "game/world/actors/BattleActor.h"
-#include "game/world/campaign/CampaignGrid.h"
-#include "game/world/campaign/CampaignManager.h"
 #include "game/world/obstacles/ObstacleBuilding.h"
 #include "game/world/obstacles/ObstacleBuildingManager.h"
 #include "journeys/combat/CombatJourney.h"
@@ -74,14 +72,14 @@ TEST_F(DefenceJourney, FallsWithTheCommandCenter) {
 
     game.RunUntil([&] { return defence().simulation()->end(); }, 300s);
     EXPECT_TRUE(defence().simulation()->townhallDestroyed());
-    const int reports = server.script().Count(RequestsID::PVEENEMYKILLED);
+    const int reports = Sent(RequestsID::PVEENEMYKILLED);
     game.RunFor(3s);
     EXPECT_THAT(defence().stage().actors(Kind::gloomFiend), testing::IsEmpty());
     game.RunFor(2s);
     Look("combat/defence-lost-fa");
     EXPECT_TRUE(game.Shown("Defence/Result/Defeat"));
-    EXPECT_LE(server.script().Count(RequestsID::PVEENEMYKILLED), reports + 1) << "The survivors keep their loot";
-    EXPECT_EQ(server.script().Count(RequestsID::PVEDEFENSEBATTLEEND), 1);
+    EXPECT_LE(Sent(RequestsID::PVEENEMYKILLED), reports + 1) << "The survivors keep their loot";
+    EXPECT_EQ(Sent(RequestsID::PVEDEFENSEBATTLEEND), 1);
     game.Tap("Defence/Home");
     ExpectHome(before);
 }
@@ -122,7 +120,7 @@ TEST_F(DefenceJourney, ComesHomeFromALostConnection) {
 TEST_F(DefenceJourney, OffersNothingElseWhileItIsPrepared) {
     PlayVeteran();
     OpenDefence();
-    TapWorld(CampaignManager::Instance()->Area(0)->CellToWorld(Vec2(0.5f)));
+    TapWorld(area().CellToWorld(Vec2(0.5f)));
     game.RunFor(1s);
     EXPECT_FALSE(game.Shown("Missions/Attack"));
     const auto obstacle = Stage::current().root().GetAllInChildren<ObstacleBuilding>().at(0);

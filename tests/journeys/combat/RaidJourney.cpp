@@ -173,7 +173,7 @@ TEST_F(RaidJourney, LosesTheHeroToADefendingOne) {
     EXPECT_EQ(frames.at(0).frame.opHeroes.size(), 1u);
     EXPECT_THAT(frames.at(1).frame.opHeroes, testing::IsEmpty());
     EXPECT_TRUE(Received<Request::BattleEnd>().at(0).surrender) << "A spent army gives up, whatever spells are left";
-    EXPECT_EQ(server.script().Count(RequestsID::HEROREGEN), 1);
+    EXPECT_EQ(Sent(RequestsID::HEROREGEN), 1);
     game.Tap("Battle/Home");
     ExpectHome(before);
     EXPECT_FALSE(player().data->heroes.at(0)->battle_ready);
@@ -261,7 +261,7 @@ TEST_F(RaidJourney, NeedsGoldAndAUnit) {
     game.Tap("Main/Attack");
     game.Tap("Search/Find");
     EXPECT_EQ(game.Text("MessageBox/Message"), "You do not have any units for battle.");
-    EXPECT_EQ(server.script().Count(RequestsID::BATTLEFIND), 0);
+    EXPECT_EQ(Sent(RequestsID::BATTLEFIND), 0);
 }
 
 TEST_F(RaidJourney, LeavesOutWhatTheServerPutsOffTheGrid) {

@@ -1,5 +1,4 @@
 #include "app/StartLoading.h"
-#include "engine/ui/Button.h"
 #include "journeys/harness/Journey.h"
 
 namespace Testing {
@@ -33,7 +32,7 @@ TEST_F(RecoveryJourney, ACodeFromTheMailOpensTheOldAccount) {
     OpenForm();
     Enter("Email", "ann@");
     EXPECT_EQ(game.Text("Account/Status"), "Email is not valid.");
-    EXPECT_EQ(server.script().Count(RequestsID::SENDCODE), 0);
+    EXPECT_EQ(Sent(RequestsID::SENDCODE), 0);
     Enter("Email", "bob@example.org");
     EXPECT_EQ(game.Text("Account/Status"), "Failed to send the code.");
     Enter("Email", " ann@example.org ");
@@ -59,7 +58,7 @@ TEST_F(RecoveryJourney, CancelStepsBackAndAnExpiredCodeLeavesOnlyCancel) {
     EXPECT_NE(game.Text("Account/Status"), "Time expired.");
     game.Step(2s);
     EXPECT_EQ(game.Text("Account/Status"), "Time expired.");
-    EXPECT_FALSE(game.Find("Account/Confirm")->Get<Button>()->interactable());
+    EXPECT_FALSE(Usable("Account/Confirm"));
     game.Tap("Account/Cancel");
     EXPECT_TRUE(game.Shown("Account/Recover"));
 }

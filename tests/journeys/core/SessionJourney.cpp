@@ -1,7 +1,6 @@
 #include "data/SharedState.h"
 #include "data/Text.h"
 #include "engine/scene/Scenes.h"
-#include "engine/ui/Button.h"
 #include "game/common/LanguageSwitch.h"
 #include "game/common/Loading.h"
 #include "game/common/MessageBox.h"
@@ -21,14 +20,14 @@ using testing::Not;
 class SessionJourney : public Journey {
 protected:
     static std::string StoredPassword() { return Platform::Credentials::Get(Player::password_key).value_or(""); }
-    int Syncs() { return server.script().Count(RequestsID::SYNC); }
+    int Syncs() { return Sent(RequestsID::SYNC); }
 
     /// Launches, and leaves the answer to the login to the test.
     void AwaitLogin() {
         Prepare(Start::newcomer);
         server.script().IgnoreNext(RequestsID::AUTH);
-        const int before = server.script().Count(RequestsID::AUTH);
-        game.RunUntil([&] { return server.script().Count(RequestsID::AUTH) > before; });
+        const int before = Sent(RequestsID::AUTH);
+        game.RunUntil([&] { return Sent(RequestsID::AUTH) > before; });
     }
 
     void PressAndReturnToTheBase() {
@@ -213,7 +212,7 @@ TEST_F(SessionJourney, AnUnreadableCredentialStoreNeverBecomesANewAccount) {
     game.Launch();
     game.WaitFor("MessageBox/Alert");
     game.RunFor(5s);
-    EXPECT_EQ(server.script().Count(RequestsID::AUTH), 1);
+    EXPECT_EQ(Sent(RequestsID::AUTH), 1);
     EXPECT_EQ(Log::TakeErrors("credential store"), 1);
 }
 
@@ -274,7 +273,7 @@ TEST_F(SessionJourney, ChangesToPersianAndBack) {
 
     choose("german", "Cancel");
     EXPECT_EQ(Settings::GetInt("language", -1), 0);
-    EXPECT_FALSE(game.Find("Languages/english")->Get<Button>()->interactable());
+    EXPECT_FALSE(Usable("Languages/english"));
     Look("core/languages");
 
     choose("persian", "Confirm");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/Control.h"
 #include "game/common/Player.h"
 #include "journeys/harness/Playground.h"
 #include "support/Log.h"
@@ -16,19 +17,22 @@ class Journey : public testing::Test, public Playground {
 protected:
     static Player& player() { return *Player::instanse(); }
 
-    /// Saves a picture, and fails on a text in it that leaves its box or lacks a glyph.
-    void Look(const std::string& name) {
-        game.Screenshot(name);
-        EXPECT_THAT(game.BrokenTexts(), testing::IsEmpty()) << name;
+    /// How many such requests the server has had.
+    int Sent(RequestsID id) { return server.script().Count(id); }
+    template <class Message>
+    std::vector<Message> Received() {
+        return server.script().Received<Message>();
     }
 
-    /// The same check in any language, but the picture, which is slow, only in English and in Persian.
-    void LookIn(LanguageID language, const std::string& name) {
-        const std::string title = name + '-' + Data::NameOf(language);
-        if (language == LanguageID::english || language == LanguageID::persian)
-            Look(title);
-        else
-            EXPECT_THAT(game.BrokenTexts(), testing::IsEmpty()) << title;
+    bool Usable(std::string_view control, int index = 0) { return game.Find(control, index)->Get<Control>()->usable(); }
+
+    /// Fails on a text in view that leaves its box or lacks a glyph.
+    void ExpectTextsToFit(std::string_view where) { EXPECT_THAT(game.BrokenTexts(), testing::IsEmpty()) << where; }
+
+    /// The same, and saves a picture.
+    void Look(const std::string& name) {
+        game.Screenshot(name);
+        ExpectTextsToFit(name);
     }
 };
 

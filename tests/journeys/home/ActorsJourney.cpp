@@ -26,23 +26,23 @@ protected:
         return actor;
     }
 
-    static Ref<Hero> homeHero() { return grid().getBuilding(BuildingID::portal)->currentHero; }
+    static Ref<Hero> homeHero() { return home().getBuilding(BuildingID::portal)->currentHero; }
 };
 
 TEST_F(ActorsJourney, ATrainedUnitWalksToTheCampLoitersAndMarchesIndoors) {
     Play(Start::veteran);
-    const Building& camp = *grid().getBuilding(BuildingID::camp);
+    const Building& camp = First(BuildingID::camp);
     const auto unit = Make<BattleUnit>(Data::UnitID::scout);
     unit->InitializeTrainedUnit(false);
-    EXPECT_EQ(unit->position(), grid().getBuildingPosition(BuildingID::barracks));
+    EXPECT_EQ(unit->position(), home().getBuildingPosition(BuildingID::barracks));
 
     for (int walk = 0; walk < 3; ++walk) {
         game.RunUntil([&] { return unit->moving; }, 8s);
         game.RunUntil([&] { return !unit->moving; }, 60s);
-        EXPECT_TRUE(camp.footprint().Contains(grid().WorldToCell(unit->position())));
+        EXPECT_TRUE(camp.footprint().Contains(home().WorldToCell(unit->position())));
     }
     EXPECT_EQ(StateOf(*unit), "Unit_Idle_Right");
-    LookAt(camp.center(), 6);
+    View(camp.center(), 6);
     Look("home/camp");
 
     // From the middle of a camp no path leads out.
@@ -50,12 +50,12 @@ TEST_F(ActorsJourney, ATrainedUnitWalksToTheCampLoitersAndMarchesIndoors) {
     unit->AttackOnBase();
     game.RunUntil([&] { return !unit->shown(); }, 60s);
     game.RunFor(8s);
-    EXPECT_EQ(CellsBetween(*unit, *grid().getBuilding(BuildingID::commandcenter)), 1);
+    EXPECT_EQ(CellsBetween(*unit, First(BuildingID::commandcenter)), 1);
 }
 
 TEST_F(ActorsJourney, AUnitWithoutItsBuildingsStandsStill) {
     Play(Start::newcomer);
-    grid().Clear();
+    home().Clear();
     const auto unit = Make<BattleUnit>(Data::UnitID::mudclad, {3, 9});
     unit->InitializeTrainedUnit(false);
     unit->AlreadyTrainedUnit();
@@ -74,11 +74,28 @@ TEST_F(ActorsJourney, TheHeroWandersNearHerPortalWhileSheRegenerates) {
     EXPECT_LE(CellsBetween(*hero, *hero->portal), hero->portal->data()->radius + 1);
     EXPECT_TRUE(hero->startRegen());
     EXPECT_EQ(hero->RegenCost(), 1);
-    LookAt(hero->position(), 6);
+    View(hero->position(), 6);
     Look("home/hero-regenerating");
 
     game.RunUntil([&] { return !hero->startRegen(); }, 31s);
     EXPECT_TRUE(hero->data->battle_ready);
+}
+
+TEST_F(ActorsJourney, GemsEndTheHerosRegenerationIfThereAreEnough) {
+    Play(Start::veteran);
+    server.Account().hero->recoveredAt = server.now() + 50s;
+    game.Restart();
+    for (const int gems : {0, 1}) {
+        server.Account().stock.gems = gems;
+        game.Sync();
+        Select(BuildingID::portal);
+        game.Tap("Options/instantRegen");
+        game.Sync();
+        EXPECT_EQ(Sent(RequestsID::INSTANTREGEN), gems);
+        EXPECT_EQ(homeHero()->startRegen(), gems == 0);
+    }
+    EXPECT_FALSE(server.Account().hero->recoveredAt);
+    EXPECT_EQ(player().data->gems, 0);
 }
 
 TEST_F(ActorsJourney, OnlyAnActorThatABattleInitialisedGlides) {
@@ -105,8 +122,8 @@ TEST_F(ActorsJourney, EveryActorShotAndSpellShowsInTheWorld) {
     Play(Start::newcomer);
     ObstacleBuildingManager::instance()->ClearObstacles();
     UI_Main::instanse()->SetStatus(false);
-    grid().Clear();
-    const Vec2 middle = grid().CellToWorld(Vec2(Data::gridSize) / 2.f);
+    home().Clear();
+    const Vec2 middle = home().CellToWorld(Vec2(Data::gridSize) / 2.f);
     const auto seat = [&](float column, float row) { return middle + Vec2(column * 3.4f - 14.5f, 8 - row * 3.6f); };
     auto nextSeat = [&, next = 0]() mutable {
         const auto [row, column] = std::div(next++, 9);
@@ -124,7 +141,7 @@ TEST_F(ActorsJourney, EveryActorShotAndSpellShowsInTheWorld) {
     for (const auto id : Data::valuesOf<Data::SpellID>) {
         const float column = 0.3f + 1.6f * static_cast<float>(id);
         spells.push_back(Template::Load("effects/Spell").Instantiate<UI_SpellEffect>(nullptr, seat(column, 3.7f)));
-        spells.back()->Initialize(id, 1, 1.5f * grid().cellSize());
+        spells.back()->Initialize(id, 1, 1.5f * home().cellSize());
     }
     const auto forEachWidth = [&](const std::string& folder) {
         int width = 0;
@@ -132,7 +149,7 @@ TEST_F(ActorsJourney, EveryActorShotAndSpellShowsInTheWorld) {
             Template::Load(folder + std::to_string(++width)).Instantiate(nullptr, seat(column, 2.8f));
     };
     forEachWidth("effects/rubble/");
-    LookAt(middle, 11);
+    View(middle, 11);
     game.RunFor(1s);
 
     const Vec2 flight(2.4f, 0.4f);

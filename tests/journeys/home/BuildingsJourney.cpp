@@ -85,7 +85,7 @@ TEST_F(BuildingsJourney, MovesABuildingOnlyToAFreePlace) {
     Look("home/move-red");
     TapWorld(home().CellToWorld(-3, 20));
     EXPECT_EQ(cabin.footprint().first(), start);
-    EXPECT_EQ(server.script().Count(RequestsID::REPLACE), 0);
+    EXPECT_EQ(Sent(RequestsID::REPLACE), 0);
 
     Select(BuildingID::workercabin);
     const Vec2i free = home().GetBestBuildingPlace(2, 2);
@@ -112,7 +112,7 @@ TEST_F(BuildingsJourney, PutsARefusedMoveBack) {
     server.script().RefuseNext(RequestsID::REPLACE);
     DragTo(cabin, free);
     game.RunFor(200ms);
-    EXPECT_EQ(server.script().Count(RequestsID::REPLACE), 1);
+    EXPECT_EQ(Sent(RequestsID::REPLACE), 1);
     EXPECT_EQ(cabin.footprint().first(), start);
     EXPECT_TRUE(home().checkCellWalkable(free.x, free.y));
 
@@ -149,7 +149,7 @@ TEST_F(BuildingsJourney, UpgradesAheadOfTheServer) {
     game.RunUntil([&] { return blaster.level() == 2; }, 15s);
     EXPECT_EQ(game.Text("Main/Builders"), "3/4") << "no sync has told of the end yet";
     game.Tap("Options/instant");
-    EXPECT_EQ(server.script().Count(RequestsID::INSTANTBUILD), 0) << "the button outlived the construction";
+    EXPECT_EQ(Sent(RequestsID::INSTANTBUILD), 0) << "the button outlived the construction";
     game.RunUntil([&] { return game.Text("Main/Builders") == "4/4"; }, 20s);
     EXPECT_EQ(blaster.level(), 2);
     EXPECT_EQ(blaster.look().levelIndex(), 2);
@@ -183,7 +183,7 @@ TEST_F(BuildingsJourney, TakesARefusedFinishBack) {
     server.Account().stock.gems = 0;
     game.Tap("Options/instant");
     game.Sync();
-    EXPECT_EQ(server.script().Count(RequestsID::INSTANTBUILD), 1);
+    EXPECT_EQ(Sent(RequestsID::INSTANTBUILD), 1);
     EXPECT_EQ(vault.look().levelIndex(), 1);
     EXPECT_TRUE(vault.construction().inProgress());
     EXPECT_TRUE(vault.builderAssigned);
@@ -250,7 +250,7 @@ TEST_F(BuildingsJourney, SaysWhyAnUpgradeCannotStart) {
     EXPECT_EQ(reasonFor(BuildingID::blaster), "You do not have available worker");
     account.stock.gold = 0;
     EXPECT_EQ(reasonFor(BuildingID::blaster), "You do not have enough resources");
-    EXPECT_EQ(server.script().Count(RequestsID::UPGRADE), 0);
+    EXPECT_EQ(Sent(RequestsID::UPGRADE), 0);
 }
 
 TEST_F(BuildingsJourney, ListsWhatTheCommandCenterNeeds) {
@@ -260,7 +260,7 @@ TEST_F(BuildingsJourney, ListsWhatTheCommandCenterNeeds) {
     EXPECT_FALSE(game.Shown("Upgrade/Required/workercabin"));
     Look("home/upgrade-required");
     game.Tap("Upgrade/Start");
-    EXPECT_EQ(server.script().Count(RequestsID::UPGRADE), 0);
+    EXPECT_EQ(Sent(RequestsID::UPGRADE), 0);
 }
 
 TEST_F(BuildingsJourney, LetsGoOfABuildingThatTheServerDrops) {
@@ -316,7 +316,7 @@ TEST_F(BuildingsJourney, BoostsAProducer) {
         Select(BuildingID::powerplant);
         game.Tap("Options/boost");
         game.Sync();
-        EXPECT_EQ(server.script().Count(RequestsID::BOOST), gems - 19);
+        EXPECT_EQ(Sent(RequestsID::BOOST), gems - 19);
     }
     Select(BuildingID::powerplant);
     EXPECT_THAT(Options(), ElementsAre("info", "upgrade"));

@@ -12,7 +12,6 @@ namespace Testing {
 class CampaignJourney : public HomeJourney {
 protected:
     static CampaignManager& manager() { return *CampaignManager::Instance(); }
-    static CampaignGrid& area(int number = 0) { return *manager().Area(number); }
 };
 
 TEST_F(CampaignJourney, AreasAppearAndLoseTheirClouds) {
@@ -104,7 +103,7 @@ TEST_F(CampaignJourney, DoesNotMoveItsBuildings) {
         game.Drag(OnScreen(press), OnScreen(press + Vec2(5, 0)));
     }
     EXPECT_EQ(monument->footprint().first(), cell);
-    EXPECT_EQ(server.script().Count(RequestsID::REPLACE), 0);
+    EXPECT_EQ(Sent(RequestsID::REPLACE), 0);
 }
 
 TEST_F(CampaignJourney, SwapsAPlacedBuildingForItsRecord) {

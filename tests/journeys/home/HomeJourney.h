@@ -3,6 +3,8 @@
 #include "engine/world/Camera.h"
 #include "game/world/building/Building.h"
 #include "game/world/camera/CameraController.h"
+#include "game/world/campaign/CampaignGrid.h"
+#include "game/world/campaign/CampaignManager.h"
 #include "game/world/grid/BuildGrid.h"
 #include "journeys/harness/Journey.h"
 
@@ -14,6 +16,7 @@ using Data::BuildingID;
 class HomeJourney : public Journey {
 protected:
     static BuildGrid& home() { return *BuildGrid::instanse(); }
+    static CampaignGrid& area(int number = 0) { return *CampaignManager::Instance()->Area(number); }
     static CameraController& camera() { return *CameraController::instanse(); }
     static Building& First(BuildingID id) { return *home().getBuilding(id); }
     static Vec2 OnScreen(Vec2 world) { return Camera::main()->WorldToScreen(world); }
@@ -53,6 +56,7 @@ protected:
     void Skip(std::chrono::seconds span) {
         server.SkipTime(span);
         game.Sync();
+        game.Step();
     }
 
     void DragTo(const Building& building, Vec2i cell) {

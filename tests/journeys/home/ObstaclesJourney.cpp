@@ -1,10 +1,10 @@
+#include "game/screens/home/UI_BuildingOptions.h"
 #include "game/world/obstacles/ObstacleBuilding.h"
 #include "game/world/obstacles/ObstacleBuildingManager.h"
 #include "game/world/obstacles/ObstacleKind.h"
 #include "game/world/obstacles/ObstaclesManager.h"
 #include "game/world/overlay/UI_Bar.h"
 #include "game/world/overlay/WorldOverlay.h"
-#include "game/screens/home/UI_BuildingOptions.h"
 #include "journeys/home/LifeJourney.h"
 #include "protocol/BaseMessages.h"
 
@@ -47,8 +47,8 @@ TEST_F(ObstaclesJourney, ANewFieldSparesTheMiddleAndSurvivesRestartsAndForcedReb
     EXPECT_THAT(sown.size(), testing::AllOf(testing::Gt(100u), testing::Lt(200u)));
     for (const auto& obstacle : manager().obstacleBuildings) {
         EXPECT_FALSE((Footprint{17, 17, 15, 15}.Contains({obstacle->x, obstacle->y})));
-        EXPECT_TRUE(obstacle->footprint().FitsIn(grid().gridSize));
-        EXPECT_FALSE(grid().CanPlace(obstacle->footprint()));
+        EXPECT_TRUE(obstacle->footprint().FitsIn(home().gridSize));
+        EXPECT_FALSE(home().CanPlace(obstacle->footprint()));
         for (const auto& other : manager().obstacleBuildings)
             ASSERT_EQ(other->footprint().Overlaps(obstacle->footprint()), other == obstacle);
     }
@@ -60,9 +60,10 @@ TEST_F(ObstaclesJourney, ANewFieldSparesTheMiddleAndSurvivesRestartsAndForcedReb
 
 TEST_F(ObstaclesJourney, AnObstacleIsPaidForOnceClearedAndStaysGone) {
     Play(Start::newcomer);
-    const Ref<ObstacleBuilding> obstacle = *std::ranges::min_element(manager().obstacleBuildings, {}, [](const auto& o) {
-        return o->column == 1 ? glm::distance(Vec2(o->x, o->y), Vec2(22)) : 100;
-    });
+    const Ref<ObstacleBuilding> obstacle =
+        *std::ranges::min_element(manager().obstacleBuildings, {}, [](const auto& o) {
+            return o->column == 1 ? glm::distance(Vec2(o->x, o->y), Vec2(22)) : 100;
+        });
     const Footprint footprint = obstacle->footprint();
     Field rest = field();
     rest.erase({1, obstacle->x, obstacle->y, obstacle->level});
@@ -72,7 +73,7 @@ TEST_F(ObstaclesJourney, AnObstacleIsPaidForOnceClearedAndStaysGone) {
     Remove(*obstacle);
     EXPECT_EQ(server.Account().stock.gold, gold - 100);
     EXPECT_EQ(shownBars(), 1);
-    EXPECT_FALSE(grid().CanPlace(footprint));
+    EXPECT_FALSE(home().CanPlace(footprint));
 
     TapOn(footprint);
     game.RunFor(1s);
@@ -83,7 +84,7 @@ TEST_F(ObstaclesJourney, AnObstacleIsPaidForOnceClearedAndStaysGone) {
     game.RunFor(1s);
     EXPECT_EQ(shownBars(), 0);
     EXPECT_FALSE(UI_BuildingOptions::instanse()->ButtonOf(BuildingOption::remove).active());
-    EXPECT_TRUE(grid().CanPlace(footprint));
+    EXPECT_TRUE(home().CanPlace(footprint));
 
     game.Restart();
     EXPECT_EQ(field(), rest);
@@ -93,7 +94,7 @@ TEST_F(ObstaclesJourney, StoredObstaclesThatAreMalformedOrBuiltOverAreDropped) {
     Prepare(Start::newcomer);
     Settings::SetInt(ObstacleBuildingManager::createdKey, 1);
     game.WaitUntilLoaded();
-    const Building& center = *grid().getBuilding(BuildingID::commandcenter);
+    const Building& center = First(BuildingID::commandcenter);
     const std::string builtOver = std::to_string(center.currentX()) + ',' + std::to_string(center.currentY()) + ",1";
     const std::string stored[] = {"3,4", "nan,1,1", "1e30,1,1", "1,2,3,4", "45,0,1", builtOver, "5.9,6,7"};
     const ObstacleKind& kind = obstacleKinds[0];

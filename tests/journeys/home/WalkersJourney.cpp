@@ -30,7 +30,7 @@ TEST_F(WalkersJourney, ABuilderWalksToASiteWorksItsWayAroundItAndGoesHome) {
     PlayWithAYoungMine();
     const Ref<Builder> builder = manager().currentBuilders.at(0);
     const Ref<Building> cabin = builder->targetBuilding;
-    const Ref<Building> site = grid().getBuilding(BuildingID::mine);
+    const Ref<Building> site = home().getBuilding(BuildingID::mine);
     EXPECT_FALSE(builder->shown());
     EXPECT_EQ(builder->position(), cabin->position());
 
@@ -53,7 +53,7 @@ TEST_F(WalkersJourney, ABuilderWalksToASiteWorksItsWayAroundItAndGoesHome) {
     }
     EXPECT_THAT(StateOf(*builder), StartsWith("Builder_Construction_"));
     game.RunFor(1s);
-    LookAt(site->center(), 6);
+    View(site->center(), 6);
     Look("home/builder-at-work");
 
     FinishOnServer();
@@ -77,7 +77,7 @@ TEST_F(WalkersJourney, ABuilderIsFoundAtWorkAfterARestartAndGoesHomeWhenHisSiteV
 
 TEST_F(WalkersJourney, ABuilderWithoutACabinHidesWhereHeStandsAndDestroyedOnesLeaveTheList) {
     Play(Start::newcomer);
-    Building& center = *grid().getBuilding(BuildingID::commandcenter);
+    Building& center = First(BuildingID::commandcenter);
     manager().addBuilder();
     const Ref<Builder> homeless = manager().currentBuilders.back();
     Destroy(Ref(manager().currentBuilders.front()));
@@ -111,13 +111,13 @@ TEST_F(WalkersJourney, VillagersStrollBetweenBuildingsUntilAllFleeFromABattle) {
     everyone.insert(everyone.end(), manager().currentBuilders.begin(), manager().currentBuilders.end());
     for (const auto& walker : everyone) {
         EXPECT_FALSE(walker->shown() || walker->moving);
-        EXPECT_LT(glm::distance(walker->position(), *grid().getBuildingPosition(BuildingID::commandcenter)), 1);
+        EXPECT_LT(glm::distance(walker->position(), *home().getBuildingPosition(BuildingID::commandcenter)), 1);
     }
 }
 
 TEST_F(WalkersJourney, VillagersWaitAmongNothingButWallsAndLeaveWithTheConnection) {
     Play(Start::veteran);
-    for (const auto& building : std::vector(grid().buildings))
+    for (const auto& building : std::vector(home().buildings))
         if (building->id != BuildingID::wall)
             Destroy(building);
     CharacterManager::instanse()->instantiateCharacters();

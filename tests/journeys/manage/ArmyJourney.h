@@ -1,13 +1,14 @@
 #pragma once
 
-#include "journeys/manage/ManageJourney.h"
+#include "engine/ui/Widgets.h"
+#include "journeys/home/HomeJourney.h"
 #include "protocol/ArmyMessages.h"
 #include "server/model/Account.h"
 
 namespace Testing {
 
 /// A journey through the screens that the army's buildings open.
-class ArmyJourney : public ManageJourney {
+class ArmyJourney : public HomeJourney {
 protected:
     void Open(BuildingID building, const std::string& option) {
         if (Building::selectedInstanse != &First(building))
@@ -19,13 +20,6 @@ protected:
     void Close(const std::string& screen) {
         game.Tap(screen + "/Close");
         game.RunFor(300ms);
-    }
-
-    /// Moves the server's clock on, and lets the game hear of it.
-    void Skip(std::chrono::seconds time) {
-        server.SkipTime(time);
-        game.Sync();
-        game.Step();
     }
 
     float Fill(std::string_view bar, int index = 0) { return game.Find(bar, index)->Get<Image>()->fill(); }

@@ -129,7 +129,7 @@ TEST_F(PortalJourney, AnUpgradeEndsOnceEvenAwayFromHome) {
     server.Push(Answer::InstantResearch{Answer::success});
     game.RunFor(250ms);
     EXPECT_EQ(ShownLevel(), 6);
-    const auto upgrades = server.script().Received<Request::HeroUpgrade>();
+    const auto upgrades = Received<Request::HeroUpgrade>();
     ASSERT_EQ(upgrades.size(), 1u);
     EXPECT_EQ(upgrades[0].databaseID, server.Account().hero->id);
 }

@@ -12,7 +12,7 @@ using enum Data::BuildingID;
 class ShopJourney : public StoreJourney {
 protected:
     static Building& placing() { return *Building::buildInstanse; }
-    Request::Build LastBuild() { return server.script().Received<Request::Build>().back(); }
+    Request::Build LastBuild() { return Received<Request::Build>().back(); }
 
     void PlayAtLevelTwo() {
         Play(Start::newcomer);

@@ -1,16 +1,14 @@
 #pragma once
 
-#include "game/world/campaign/CampaignGrid.h"
-#include "game/world/campaign/CampaignManager.h"
-#include "journeys/manage/ManageJourney.h"
+#include "engine/ui/Widgets.h"
+#include "journeys/home/HomeJourney.h"
 
 namespace Testing {
 
 /// What the journeys through the shop, the missions and the settings share.
-class StoreJourney : public ManageJourney {
+class StoreJourney : public HomeJourney {
 protected:
     Server::Account& account() { return server.Account(); }
-    static CampaignGrid& area() { return *CampaignManager::Instance()->Area(0); }
 
     /// Lets a panel open or close, and an answer bring its sync.
     void Settle() { game.RunFor(700ms); }

@@ -25,11 +25,11 @@ protected:
 
     void AwaitPoll() { this->game.RunFor(2200ms); }
     std::vector<std::string> messages() { return this->Texts("Chat/Words"); }
-    int polls() { return this->server.script().Count(RequestsID::GETCHATS); }
+    int polls() { return this->Sent(RequestsID::GETCHATS); }
 };
 
-class ChatTour : public Chatting<Tour> {};
-INSTANTIATE_TEST_SUITE_P(In, ChatTour, Tour::languages(), Tour::NameOf);
+class ChatTour : public Chatting<SocialTour> {};
+IN_EVERY_LANGUAGE(ChatTour);
 
 class ChatJourney : public Chatting<SocialJourney> {
 protected:
@@ -49,7 +49,7 @@ TEST_P(ChatTour, TalksOnBothChannelsAndReportsAMessage) {
     EXPECT_EQ(Data::DecodeString(LastSent<Request::SendChat>().text), "I''m ready");
     EXPECT_THAT(messages(), ElementsAre(HasSubstr("Welcome"), greeting, "I'm ready"));
     EXPECT_EQ(game.Text("Chat/Input"), "");
-    Picture("clan-chat");
+    Show("social/clan-chat");
 
     Tap("Chat/GlobalTab");
     Say("Who needs a clan?");
@@ -57,7 +57,7 @@ TEST_P(ChatTour, TalksOnBothChannelsAndReportsAMessage) {
     Hear("Your base is a joke");
     AwaitPoll();
     Tap("Chat/Message", IndexOf("Chat/Words", "Your base is a joke"));
-    Picture("global-chat");
+    Show("social/global-chat");
     Confirm("Chat/Report");
     EXPECT_EQ(world().chat[LastSent<Request::ReportChat>().databaseID].text, "Your base is a joke");
     EXPECT_THAT(TakeNotice(), HasSubstr(text("Report submited", "گزارش شما ثبت شد")));
@@ -77,14 +77,14 @@ TEST_F(ChatJourney, SendsNothingBlankAndNothingOnALockedChannel) {
     game.Fill("Chat/Input", "Let me speak");
     game.Press(Key::Enter);
     Settle();
-    EXPECT_EQ(server.script().Count(RequestsID::SENDCHAT), 0);
+    EXPECT_EQ(Sent(RequestsID::SENDCHAT), 0);
 
     Tap("Chat/ClanTab");
     Tap("Chat/Input");
     game.Press(Key::Enter);
     Settle();
     game.Type("And on");
-    EXPECT_EQ(server.script().Count(RequestsID::SENDCHAT), 1);
+    EXPECT_EQ(Sent(RequestsID::SENDCHAT), 1);
     EXPECT_EQ(game.Text("Chat/Input"), "And on");
 }
 
@@ -141,7 +141,7 @@ TEST_F(ChatJourney, ANewClanStartsWithItsOwnMessages) {
     world().LeaveClan(me());
     game.Sync();
     OpenChat();
-    EXPECT_FALSE(Enabled("Chat/ClanTab"));
+    EXPECT_FALSE(Usable("Chat/ClanTab"));
     EXPECT_TRUE(game.Shown("Chat/GlobalChannel"));
     Tap("Chat/Close");
 

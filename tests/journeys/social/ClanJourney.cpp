@@ -3,8 +3,8 @@
 namespace Testing {
 namespace {
 
-class ClanTour : public Tour {};
-INSTANTIATE_TEST_SUITE_P(In, ClanTour, Tour::languages(), Tour::NameOf);
+class ClanTour : public SocialTour {};
+IN_EVERY_LANGUAGE(ClanTour);
 
 class ClanJourney : public SocialJourney {
 protected:
@@ -37,20 +37,20 @@ protected:
 
 TEST_P(ClanTour, PagesThroughTheClans) {
     Tap("Main/Clan");
-    Picture("clans");
+    Show("social/clans");
     EXPECT_EQ(game.Text("List/Number"), "1/2");
     EXPECT_EQ(game.Count("List/ClanItem"), Data::clansPerPage);
-    EXPECT_FALSE(Enabled("List/Previous"));
+    EXPECT_FALSE(Usable("List/Previous"));
     const std::string best = game.Text("List/ClanItem/Name");
 
     Tap("List/Next");
     EXPECT_EQ(game.Text("List/Number"), "2/2");
     EXPECT_EQ(game.Text("List/ClanItem/Place"), "21");
-    EXPECT_FALSE(Enabled("List/Last"));
+    EXPECT_FALSE(Usable("List/Last"));
 
     Tap("List/First");
     Tap("List/ClanItem");
-    Picture("foreign-clan");
+    Show("social/foreign-clan");
     EXPECT_EQ(game.Text("Crest/Name"), best);
     EXPECT_TRUE(game.Shown("Profile/Join"));
     for (const char* hidden : {"Profile/Leave", "Profile/Edit", "Profile/War", "Profile/Requests", "Profile/Kick"})
@@ -65,7 +65,7 @@ TEST_P(ClanTour, FoundsAClanAdmitsMembersAndEditsIt) {
     game.Fill("Form/Name", " ab ");
     Tap("Form/Confirm");
     EXPECT_THAT(TakeNotice(), HasSubstr("3"));
-    EXPECT_EQ(server.script().Count(RequestsID::CREATECLAN), 0);
+    EXPECT_EQ(Sent(RequestsID::CREATECLAN), 0);
 
     const auto point = [&](std::string_view area, Vec2 share) {
         const Rect box = game.Find(area)->Get<Widget>()->screenRect();
@@ -76,13 +76,13 @@ TEST_P(ClanTour, FoundsAClanAdmitsMembersAndEditsIt) {
     Tap("Form/BackgroundColor");
     point("ColorPicker/Hues", {0.5f, 0.5f});
     point("ColorPicker/Square", {1.1f, 0.4f});
-    Picture("colour");
+    Show("social/colour");
     Tap("ColorPicker/Confirm");
     Tap("Form/PatternColor");
     point("ColorPicker/Square", {0.5f, 0.1f});
     Tap("ColorPicker/Close");
     Tap("JoinType/Next");
-    Picture("form");
+    Show("social/form");
     Tap("Form/Confirm");
 
     EXPECT_FALSE(UI_Clan::instanse()->isActive());
@@ -95,21 +95,21 @@ TEST_P(ClanTour, FoundsAClanAdmitsMembersAndEditsIt) {
     Tap("Main/Clan");
     EXPECT_EQ(game.Text("Crest/Name"), name);
     Tap("Profile/Requests");
-    Picture("requests");
+    Show("social/requests");
     Tap("Applicants/Reject");
     for (int left = 4; left > 0; --left) {
         EXPECT_EQ(game.Count("Applicants/Request"), left);
         Tap("Applicants/Accept");
     }
-    Picture("no-requests");
+    Show("social/no-requests");
     Tap("Applicants/Back");
     EXPECT_EQ(game.Count("Members/Member"), 5);
-    Picture("own-clan");
+    Show("social/own-clan");
 
     Tap("Profile/Edit");
     EXPECT_EQ(game.Text("Form/Name"), name);
     EXPECT_FALSE(game.Shown("Form/Price"));
-    Picture("edit");
+    Show("social/edit");
     Tap("MinTrophies/Previous");
     Tap("MinLevel/Previous");
     Tap("JoinType/Next");
@@ -125,12 +125,12 @@ TEST_F(ClanJourney, TheFormTakesNoConfirmationWithoutTheGoldOrTheRank) {
     game.Sync();
     Tap("Main/Clan");
     Tap("List/Create");
-    EXPECT_FALSE(Enabled("Form/Confirm"));
+    EXPECT_FALSE(Usable("Form/Confirm"));
 
     Enrol(ClanRank::elder, 1);
     Tap("Form/Cancel");
     Tap("Profile/Edit");
-    EXPECT_FALSE(Enabled("Form/Confirm"));
+    EXPECT_FALSE(Usable("Form/Confirm"));
 }
 
 TEST_F(ClanJourney, JoinsLeavesAndMustThenWaitADay) {
@@ -223,7 +223,7 @@ TEST_F(ClanJourney, OffersEachRankOnlyWhatItMayDo) {
         ShowMembers({{.id = 1, .rank = static_cast<int>(target), .warID = warID}});
         std::string enabled;
         for (const std::string button : {"Kick", "Promote", "Demote"})
-            enabled += Enabled("Member/" + button) ? button + " " : "";
+            enabled += Usable("Member/" + button) ? button + " " : "";
         EXPECT_EQ(enabled, offered) << Data::NameOf(viewer) << " on " << Data::NameOf(target);
     }
 }
@@ -254,11 +254,11 @@ TEST_F(ClanJourney, SlowAnswersToJoinRequestsFindTheirOwnRowsOrNone) {
     server.script().RefuseNext(RequestsID::JOINRESPONSE);
     Tap("Request/Accept", 0);
     Tap("Request/Accept", 1);
-    EXPECT_FALSE(Enabled("Request/Reject", 1));
+    EXPECT_FALSE(Usable("Request/Reject", 1));
     game.RunFor(2s);
     names.erase(names.begin());
     EXPECT_EQ(Texts("Request/Name"), names);
-    EXPECT_TRUE(Enabled("Request/Accept", 0));
+    EXPECT_TRUE(Usable("Request/Accept", 0));
 
     server.script().DelayNext(RequestsID::JOINRESPONSE, 2s);
     Tap("Request/Accept");

@@ -3,13 +3,13 @@
 namespace Testing {
 namespace {
 
-class RankingTour : public Tour {
+class RankingTour : public SocialTour {
 protected:
     std::vector<bool> pagerButtons() {
-        return {Enabled("Pager/First"), Enabled("Pager/Previous"), Enabled("Pager/Next"), Enabled("Pager/Last")};
+        return {Usable("Pager/First"), Usable("Pager/Previous"), Usable("Pager/Next"), Usable("Pager/Last")};
     }
 };
-INSTANTIATE_TEST_SUITE_P(In, RankingTour, Tour::languages(), Tour::NameOf);
+IN_EVERY_LANGUAGE(RankingTour);
 
 TEST_P(RankingTour, PagesFromThePlayersOwnPageToBothEnds) {
     server.script().DelayNext(RequestsID::PLAYERSRANK, 1s);
@@ -22,7 +22,7 @@ TEST_P(RankingTour, PagesFromThePlayersOwnPageToBothEnds) {
     EXPECT_THAT(pagerButtons(), ElementsAre(true, true, false, false));
     Tap("Pager/First");
     EXPECT_THAT(pagerButtons(), ElementsAre(false, false, true, true));
-    Picture("ranking");
+    Show("social/ranking");
     const int pageSize = game.Count("Ranking/Player");
     Tap("Pager/Next");
     EXPECT_THAT(game.Text("Pager/Number"), testing::StartsWith("2/"));

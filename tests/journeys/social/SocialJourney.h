@@ -6,6 +6,7 @@
 #include "game/common/MessageBox.h"
 #include "game/screens/social/UI_Clan.h"
 #include "journeys/harness/Clans.h"
+#include "journeys/harness/Tour.h"
 #include "journeys/home/HomeJourney.h"
 #include "protocol/Messages.h"
 
@@ -19,7 +20,6 @@ using testing::HasSubstr;
 class SocialJourney : public HomeJourney {
 protected:
     void Begin(LanguageID language = LanguageID::english) {
-        server.script();
         Play(Start::veteran, language);
         _me = server.Account().id;
     }
@@ -51,13 +51,9 @@ protected:
     /// Answers what the open box says, and closes it.
     std::string TakeNotice() {
         const std::string message = game.Text("MessageBox/Message");
-        EXPECT_THAT(game.BrokenTexts(), testing::IsEmpty()) << message;
+        ExpectTextsToFit(message);
         Tap("MessageBox/Confirm");
         return message;
-    }
-
-    bool Enabled(std::string_view path, int index = 0) {
-        return game.Find(path, index)->Get<Control>()->interactable();
     }
 
     std::vector<std::string> Texts(std::string_view path) {
@@ -84,7 +80,7 @@ protected:
 
     template <class Message>
     Message LastSent() {
-        const auto sent = server.script().Received<Message>();
+        const auto sent = Received<Message>();
         return sent.at(sent.size() - 1);
     }
 
@@ -92,16 +88,9 @@ private:
     int64_t _me = 0;
 };
 
-/// Is played in every language.
-class Tour : public SocialJourney, public testing::WithParamInterface<LanguageID> {
-public:
-    static auto languages() { return testing::ValuesIn(Data::valuesOf<LanguageID>); }
-    static std::string NameOf(const testing::TestParamInfo<LanguageID>& info) { return Data::NameOf(info.param); }
-
+class SocialTour : public Tour<SocialJourney> {
 protected:
-    Tour() { Begin(GetParam()); }
-
-    void Picture(const std::string& name) { LookIn(GetParam(), "social/" + name); }
+    SocialTour() { Begin(language()); }
 };
 
 } // namespace Testing

@@ -6,23 +6,22 @@
 namespace Testing {
 namespace {
 
-class WarTour : public Tour {
+class WarTour : public SocialTour {
 protected:
     void SearchWithFive() {
         Tap("Peace/Start");
         const int own = IndexOf("Candidate/Name", me().name);
         for (int row : {own, 0, 1, 2, 3}) {
-            EXPECT_FALSE(Enabled("Roster/Confirm"));
+            EXPECT_FALSE(Usable("Roster/Confirm"));
             Tap(game.Find("Roster/Candidate", row)->Find("In"));
         }
         EXPECT_EQ(game.Text("Roster/Count"), "5 VS 5");
-        Picture("roster");
+        Show("social/roster");
         Tap("Roster/Confirm");
     }
 
     void SkipTime(std::chrono::seconds time) {
-        server.SkipTime(time);
-        game.Sync();
+        Skip(time);
         Settle();
     }
 
@@ -48,35 +47,35 @@ protected:
         Tap("Profile/War");
     }
 };
-INSTANTIATE_TEST_SUITE_P(In, WarTour, Tour::languages(), Tour::NameOf);
+IN_EVERY_LANGUAGE(WarTour);
 
 TEST_P(WarTour, GoesFromTheSearchToTheReport) {
     Enrol(ClanRank::leader, 6);
     Tap("Main/Clan");
     Tap("Profile/War");
-    Picture("peace");
+    Show("social/peace");
     SearchWithFive();
     EXPECT_THAT(game.Text("Searching/Starter"), HasSubstr(me().name));
     EXPECT_EQ(LastSent<Request::StartWar>().members.front(), me().id);
-    Picture("searching");
+    Show("social/searching");
     Tap("Searching/Cancel");
     SearchWithFive();
 
     SkipTime(11s);
     EXPECT_EQ(game.Count("HomeLand/Base"), 5);
     EXPECT_THAT(game.Text("WarMap/Timer"), testing::StartsWith("00:02:"));
-    Picture("preparation");
+    Show("social/preparation");
     SelectEnemy(0);
-    EXPECT_FALSE(Enabled("Orders/Attack"));
+    EXPECT_FALSE(Usable("Orders/Attack"));
     Tap("Orders/Scout");
     EXPECT_TRUE(UI_Scout::instanse()->isActive());
     EXPECT_FALSE(UI_Clan::instanse()->isActive());
     Tap("Scout/Back");
     EXPECT_TRUE(game.Shown("Clan/Profile"));
 
-    const int views = server.script().Count(RequestsID::OPENWAR);
+    const int views = Sent(RequestsID::OPENWAR);
     SkipTime(3min);
-    EXPECT_EQ(server.script().Count(RequestsID::OPENWAR), views + 1) << "The battle day brings the map up by itself";
+    EXPECT_EQ(Sent(RequestsID::OPENWAR), views + 1) << "The battle day brings the map up by itself";
     EXPECT_FALSE(game.Shown("WarMap/Layout"));
     const auto attacksLeft = [&] {
         const auto pips = game.Find("HomeLand/Own")->GetInParents<Button>()->object().FindAll("Attack");
@@ -88,24 +87,24 @@ TEST_P(WarTour, GoesFromTheSearchToTheReport) {
         EXPECT_EQ(attacksLeft(), left);
     }
     SelectEnemy(2);
-    Picture("battle-day");
+    Show("social/battle-day");
     Tap("Orders/Attack");
-    EXPECT_EQ(server.script().Count(RequestsID::WARATTACK), 2);
+    EXPECT_EQ(Sent(RequestsID::WARATTACK), 2);
 
     SkipTime(12h);
     EXPECT_EQ(game.Text("WarMap/Timer"), text("War has ended", "جنگ به پایان رسید"));
     EXPECT_FALSE(game.Shown("WarMap/Controls"));
     EXPECT_FALSE(game.Shown("Orders/Attack"));
-    Picture("war-over");
+    Show("social/war-over");
     Tap("WarMap/Back");
     Tap("Profile/History");
     const std::string score = game.Text("PastWar/Stars");
     Tap("PastWar/Details");
     EXPECT_EQ(game.Text("Verdict/Stars"), score);
     EXPECT_FALSE(game.Shown("WarMap/Back"));
-    Picture("verdict");
+    Show("social/verdict");
     Tap("Verdict/Confirm");
-    Picture("report");
+    Show("social/report");
     Tap("WarMap/Results");
     EXPECT_TRUE(game.Shown("Verdict"));
 }
@@ -117,7 +116,7 @@ TEST_P(WarTour, TheLogTellsEachOutcome) {
         Answer::WarReportList{{{.id = 1, .winnerID = me().clanID, .hasReport = true, .clan1Stars = 14, .clan2Stars = 9},
                                {.id = 2, .winnerID = 7, .hasReport = true, .clan1Stars = 21, .clan2Stars = 26},
                                {.id = 3, .clan1Stars = 11, .clan2Stars = 11}}});
-    Picture("war-log");
+    Show("social/war-log");
     EXPECT_THAT(Texts("PastWar/Result"),
                 ElementsAre(text("Victory", "پیروزی"), text("Defeat", "شکست"), text("Draw", "مساوی")));
     EXPECT_EQ(game.Count("PastWar/Details"), 2);

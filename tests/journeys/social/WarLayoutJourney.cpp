@@ -5,7 +5,7 @@
 namespace Testing {
 namespace {
 
-class WarLayoutTour : public Tour {
+class WarLayoutTour : public SocialTour {
 protected:
     WarLayoutTour() {
         LeadClanToWar(server, 1h);
@@ -28,7 +28,7 @@ protected:
         return cells;
     }
 };
-INSTANTIATE_TEST_SUITE_P(In, WarLayoutTour, Tour::languages(), Tour::NameOf);
+IN_EVERY_LANGUAGE(WarLayoutTour);
 
 TEST_P(WarLayoutTour, PlacesAndMovesBuildingsAndLeavesTheHomeBaseAlone) {
     const Server::Structure nuke = me().First(BuildingID::nuke);
@@ -44,7 +44,7 @@ TEST_P(WarLayoutTour, PlacesAndMovesBuildingsAndLeavesTheHomeBaseAlone) {
     EXPECT_EQ(game.Count("Strip/wall"), 3) << "The wall is back in the strip";
     const Vec2i cell = PlacedCell();
     View(Building::buildInstanse->center(), camera().zoom);
-    Picture("war-layout");
+    Show("social/war-layout");
     Tap("Build/Cancel");
     Tap("Strip/nuke");
     EXPECT_EQ(PlacedCell(), cell);

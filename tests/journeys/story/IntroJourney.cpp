@@ -1,6 +1,6 @@
 #include "engine/animation/Timeline.h"
 #include "engine/scene/Scenes.h"
-#include "journeys/harness/Journey.h"
+#include "journeys/harness/Tour.h"
 
 #include <fmt/format.h>
 
@@ -49,6 +49,23 @@ TEST_F(IntroJourney, FitsOtherScreensAndIsSkippedForGood) {
     game.Launch(SceneIndex::intro);
     WaitForScene("Start", 200ms);
 }
+
+using IntroTour = Tour<IntroJourney>;
+
+TEST_P(IntroTour, OfTheCaptions) {
+    game.Launch(SceneIndex::intro);
+    Settings::SetInt(Language::language_key, static_cast<int>(language()));
+    WaitForScene("Intro");
+    game.Resize({960, 720});
+    // The film would take half a minute to bring them all.
+    for (const char* caption : {"Green", "Gloom", "Fiends", "Night", "Builders"})
+        game.Find("Intro")->Find(caption)->SetActive(true);
+    game.Step();
+    EXPECT_EQ(game.Count("Intro/Line"), 5);
+    ExpectTextsToFit("the captions");
+}
+
+IN_EVERY_LANGUAGE(IntroTour);
 
 } // namespace
 } // namespace Testing

@@ -17,17 +17,12 @@ using testing::Not;
 
 class TutorialJourney : public StoryJourney {
 protected:
-    template <class Message>
-    size_t Sent() {
-        return server.script().Received<Message>().size();
-    }
-
     void ExpectAFoundedBase() {
         for (BuildingID kind :
              {BuildingID::blaster, BuildingID::portal, BuildingID::camp, BuildingID::barracks, BuildingID::powerplant})
             EXPECT_TRUE(server.Account().Has(kind, 1)) << NameOf(kind);
         EXPECT_EQ(server.Account().name, "Mira");
-        EXPECT_EQ(Sent<Request::SummonHero>(), 1u);
+        EXPECT_EQ(Received<Request::SummonHero>().size(), 1u);
         EXPECT_FALSE(tutorial().stopCameratillTaps);
         EXPECT_TRUE(camera().enabled());
         for (const char* button : {"Main/Shop", "Main/Attack", "Main/Army", "Main/Settings", "Main/Chat"})
@@ -127,7 +122,7 @@ protected:
         LeaveBattle("PVEAttack");
         FollowUntilDone(Progress::pveAttack);
         FollowUntil([this] { return line().empty(); });
-        EXPECT_EQ(Sent<Request::PVEAttackStart>(), 1u);
+        EXPECT_EQ(Received<Request::PVEAttackStart>().size(), 1u);
         EXPECT_EQ(std::ranges::count(lines, lines.back()), 2);
     }
 
@@ -157,9 +152,9 @@ TEST_F(TutorialJourney, LeadsFromAnEmptyProfileThroughTheFirstDefence) {
     ExpectAFoundedBase();
     EXPECT_EQ(lines.size(), 24u);
     EXPECT_THAT(lines, Contains("Aah Mira! heard plenty about your passion for Vaelmere"));
-    EXPECT_EQ(Sent<Request::Train>(), 5u);
-    EXPECT_EQ(Sent<Request::InstantBuild>(), 1u);
-    EXPECT_EQ(Sent<Request::TutorialBattleFind>(), 1u);
+    EXPECT_EQ(Received<Request::Train>().size(), 5u);
+    EXPECT_EQ(Received<Request::InstantBuild>().size(), 1u);
+    EXPECT_EQ(Received<Request::TutorialBattleFind>().size(), 1u);
 
     KeepAlbum("later");
     RunErrands();
@@ -250,7 +245,7 @@ TEST_F(TutorialJourney, SurvivesAPlayerWhoStrays) {
     }
     game.RunFor(500ms);
     Look("story/name-refused");
-    EXPECT_EQ(Sent<Request::Rename>(), 0u);
+    EXPECT_EQ(Received<Request::Rename>().size(), 0u);
 
     FollowUntilSaid("worker hut");
     MessageBox::Notice("Something else came up.");
@@ -263,7 +258,7 @@ TEST_F(TutorialJourney, SurvivesAPlayerWhoStrays) {
     server.SkipTime(11min);
     game.RunUntil([this] { return !line().empty(); }, 20s);
     EXPECT_THAT(line(), HasSubstr("barracks"));
-    EXPECT_EQ(Sent<Request::InstantBuild>(), 0u);
+    EXPECT_EQ(Received<Request::InstantBuild>().size(), 0u);
 
     // With one unit, the battle ends before its third finger.
     FollowUntilSaid("gloomfiends to battle");
@@ -294,7 +289,7 @@ TEST_F(TutorialJourney, LetsADevelopedAccountThroughOnANewDevice) {
     game.Restart();
     server.Account().stock.gems = 0;
     FollowUntilDone(Progress::completed, 600s);
-    EXPECT_EQ(Sent<Request::Build>(), 0u);
+    EXPECT_EQ(Received<Request::Build>().size(), 0u);
     EXPECT_THAT(lines, Not(Contains(HasSubstr("Tap on the Building"))));
     EXPECT_TRUE(game.Shown("Main/Shop"));
 }

@@ -7,6 +7,7 @@
 #include "engine/text/Unicode.h"
 
 #include <fmt/ranges.h>
+#include <nlohmann/json.hpp>
 
 namespace Testing {
 namespace {
@@ -36,7 +37,6 @@ protected:
                 Collect(Blueprint::Load(file), "", texts);
         }
     }
-    ~SceneTexts() override { Translations::SetLanguage(Translations::english); }
 
     Texts texts;
 };
@@ -52,12 +52,23 @@ TEST_F(SceneTexts, AreTranslatedIntoEveryLanguage) {
     }
 }
 
-TEST_F(SceneTexts, HaveAllTheirGlyphs) {
+using TranslationFiles = EngineTest;
+
+// The files also hold what the code looks up, which no scene names.
+TEST_F(TranslationFiles, HoldEachTextOnceInEveryLanguageWithAllItsGlyphs) {
+    std::map<std::string, std::vector<std::string_view>> languagesOf;
     for (const std::string_view language : Translations::foreignLanguages) {
-        Translations::SetLanguage(language);
-        for (const auto& [text, origin] : texts)
-            EXPECT_FALSE(TextLayout(Translations::Translate(text), {}).lacksGlyphs()) << origin << " in " << language;
+        for (const auto& file : std::filesystem::directory_iterator(SourcePath("assets/text") / language)) {
+            const std::map<std::string, std::string> wording = nlohmann::json::parse(ReadFile(file));
+            for (const auto& [english, translation] : wording) {
+                languagesOf[english].push_back(language);
+                EXPECT_FALSE(TextLayout(translation, {}).lacksGlyphs()) << file << ": " << english;
+            }
+        }
     }
+    ASSERT_FALSE(languagesOf.empty());
+    for (const auto& [english, languages] : languagesOf)
+        EXPECT_THAT(languages, testing::ElementsAreArray(Translations::foreignLanguages)) << english;
 }
 
 } // namespace

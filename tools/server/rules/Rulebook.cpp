@@ -98,14 +98,6 @@ Resource ProductOf(Data::BuildingID kind) {
     }
 }
 
-bool IsObstacle(Data::BuildingID kind) {
-    return kind == obstacle || kind == obstacle2x2 || kind == obstacle3x3;
-}
-
-bool IsOrnament(Data::BuildingID kind) {
-    return kind == decoration || kind == decore_tree || kind == apartment;
-}
-
 bool IsTarget(Data::BuildingID kind) {
     return kind != wall && kind != rustguard && !IsObstacle(kind) && !IsOrnament(kind);
 }

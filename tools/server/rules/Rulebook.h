@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/BuildingKinds.h"
 #include "data/PlayerRecords.h"
 #include "data/ServerRecords.h"
 #include "server/model/Resources.h"
@@ -63,9 +64,6 @@ bool IsOpenTo(const Account& account, int64_t area);
 
 /// What a kind produces, or null.
 Resource ProductOf(Data::BuildingID kind);
-bool IsObstacle(Data::BuildingID kind);
-/// Decorations, trees and apartments, whose level is the look that the player chose.
-bool IsOrnament(Data::BuildingID kind);
 /// Whether destroying it counts towards the percentage of a battle.
 bool IsTarget(Data::BuildingID kind);
 

@@ -1,5 +1,6 @@
 #include "game/screens/home/UI_BuildingOptions.h"
 
+#include "data/BuildingKinds.h"
 #include "data/Rules.h"
 #include "data/SharedState.h"
 #include "engine/scene/Fields.h"
@@ -9,7 +10,6 @@
 #include "game/screens/home/OptionButton.h"
 #include "game/world/OpenScreens.h"
 #include "game/world/actors/Hero.h"
-#include "game/world/building/BuildingKinds.h"
 #include "game/world/building/Construction.h"
 #include "game/world/obstacles/ObstacleBuilding.h"
 #include "game/world/obstacles/ObstacleBuildingManager.h"

@@ -1,6 +1,7 @@
 #include "game/screens/home/UI_CampaignMissions.h"
 
 #include "ads/Corvanta.h"
+#include "data/BuildingKinds.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Widgets.h"
 #include "game/common/Player.h"
@@ -8,7 +9,6 @@
 #include "game/screens/home/HomeEvents.h"
 #include "game/screens/home/UI_MissionItem.h"
 #include "game/world/building/Building.h"
-#include "game/world/building/BuildingKinds.h"
 #include "game/world/campaign/CampaignGrid.h"
 #include "game/world/campaign/CampaignManager.h"
 

@@ -1,11 +1,11 @@
 #include "game/screens/home/UpgradeCheck.h"
 
+#include "data/BuildingKinds.h"
 #include "data/Rules.h"
 #include "game/common/Language.h"
 #include "game/common/Player.h"
 #include "game/common/Price.h"
 #include "game/screens/home/HomeEvents.h"
-#include "game/world/building/BuildingKinds.h"
 #include "game/world/grid/BuildGrid.h"
 
 namespace Velmor::Tarrowind {

@@ -1,5 +1,6 @@
 #include "game/screens/store/UI_Build.h"
 
+#include "data/BuildingKinds.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Widgets.h"
 #include "game/common/Player.h"
@@ -12,7 +13,6 @@
 #include "game/screens/store/UI_Shop.h"
 #include "game/world/OpenScreens.h"
 #include "game/world/building/Building.h"
-#include "game/world/building/BuildingKinds.h"
 #include "game/world/camera/CameraController.h"
 #include "game/world/campaign/CampaignGrid.h"
 #include "game/world/grid/BuildGrid.h"

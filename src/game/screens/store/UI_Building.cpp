@@ -1,5 +1,6 @@
 #include "game/screens/store/UI_Building.h"
 
+#include "data/BuildingKinds.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Widgets.h"
 #include "game/common/AssetsBank.h"
@@ -12,7 +13,6 @@
 #include "game/screens/home/UI_Info.h"
 #include "game/screens/store/Allowance.h"
 #include "game/screens/store/UI_Shop.h"
-#include "game/world/building/BuildingKinds.h"
 #include "game/world/camera/CameraController.h"
 #include "game/world/campaign/CampaignGrid.h"
 #include "game/world/campaign/CampaignManager.h"

@@ -1,6 +1,7 @@
 #include "game/screens/store/UI_Shop.h"
 
 #include "ads/Corvanta.h"
+#include "data/BuildingKinds.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Widgets.h"
 #include "game/common/MessageBox.h"
@@ -16,7 +17,6 @@
 #include "game/screens/store/UI_GemPack.h"
 #include "game/screens/store/UI_ResourcePack.h"
 #include "game/world/building/Building.h"
-#include "game/world/building/BuildingKinds.h"
 #include "game/world/building/BuildingPrefab.h"
 #include "game/world/grid/IsoGrid.h"
 #include "protocol/AccountMessages.h"

@@ -1,11 +1,11 @@
 #include "game/world/building/Construction.h"
 
+#include "data/BuildingKinds.h"
 #include "data/Rules.h"
 #include "engine/core/Random.h"
 #include "engine/world/ParticleSystem.h"
 #include "game/common/Player.h"
 #include "game/common/Tools.h"
-#include "game/world/building/BuildingKinds.h"
 #include "game/world/building/BuildingLook.h"
 #include "game/world/grid/BuildGrid.h"
 #include "game/world/overlay/UI_Bar.h"

@@ -1,7 +1,7 @@
 #include "game/world/camera/BuildingDrag.h"
 
+#include "data/BuildingKinds.h"
 #include "game/common/Tutorial.h"
-#include "game/world/building/BuildingKinds.h"
 #include "game/world/building/Relocation.h"
 #include "game/world/grid/IsoGrid.h"
 

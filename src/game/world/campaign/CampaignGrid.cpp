@@ -1,9 +1,9 @@
 #include "game/world/campaign/CampaignGrid.h"
 
+#include "data/BuildingKinds.h"
 #include "engine/scene/Fields.h"
 #include "game/common/Player.h"
 #include "game/world/building/Building.h"
-#include "game/world/building/BuildingKinds.h"
 #include "game/world/building/BuildingPrefab.h"
 #include "game/world/campaign/CloudCover.h"
 #include "game/world/grid/BuildGrid.h"

@@ -1,86 +1,72 @@
 #include "game/common/Tutorial.h"
 #include "game/screens/store/UI_Building.h"
 #include "game/screens/store/UI_Shop.h"
+#include "journeys/harness/Tour.h"
 #include "journeys/manage/ArmyJourney.h"
 #include "journeys/manage/StoreJourney.h"
 
 namespace Testing {
 namespace {
 
-using LanguageID = Playground::LanguageID;
+using ArmyTour = Tour<ArmyJourney>;
+using StoreTour = Tour<StoreJourney>;
 
-template <class Fixture>
-class InEveryLanguage : public Fixture, public testing::WithParamInterface<LanguageID> {
-protected:
-    /// Checks the texts in view, and takes a picture in English and in Persian.
-    void Show(const std::string& name) {
-        this->game.RunFor(500ms);
-        if (GetParam() == LanguageID::english || GetParam() == LanguageID::persian)
-            this->Look(fmt::format("manage/{}-{}", name, Data::NameOf(GetParam())));
-        else
-            EXPECT_THAT(this->game.BrokenTexts(), testing::IsEmpty()) << name;
-    }
-};
-
-using ArmyPictures = InEveryLanguage<ArmyJourney>;
-using StorePictures = InEveryLanguage<StoreJourney>;
-
-TEST_P(ArmyPictures, OfAVeteran) {
-    Play(Start::veteran, GetParam());
+TEST_P(ArmyTour, OfAVeteran) {
+    Play(Start::veteran, language());
     server.Account().spells.resize(2);
 
     game.Tap("Main/Army");
-    Show("army");
+    Show("manage/army");
     game.Tap("Army/Edit");
-    Show("army-edit");
+    Show("manage/army-edit");
     game.Tap("Army/TrainTab");
-    Show("train-idle");
+    Show("manage/train-idle");
     for (const char* kind : {"tiny", "scout", "scout", "wingshot", "mudclad"})
         game.Tap(fmt::format("Army/Units/{}/Train", kind));
     game.RunFor(3s);
-    Show("train");
+    Show("manage/train");
     Close("Army");
 
     Open(BuildingID::spelllab, "spell");
-    Show("spells-idle");
+    Show("manage/spells-idle");
     for (const char* kind : {"zap", "frenzy", "rotwood"})
         game.Tap(fmt::format("Spells/{}/Brew", kind));
     game.RunFor(3s);
-    Show("spells");
+    Show("manage/spells");
     Close("Spells");
 
     Open(BuildingID::warforge, "research");
     game.Tap("Research/tiny/Start");
-    Show("research");
+    Show("manage/research");
     Close("Research");
 
     Open(BuildingID::portal, "heroUpgrade");
-    Show("portal");
+    Show("manage/portal");
     game.Tap("Portal/Upgrade");
-    Show("portal-running");
+    Show("manage/portal-running");
     Close("Portal");
 
     player().initializationData->serverHeros.clear();
     Open(BuildingID::portal, "heroUpgrade");
-    Show("portal-maximum");
+    Show("manage/portal-maximum");
 }
 
-TEST_P(ArmyPictures, WithoutTroopsOrHero) {
-    Play(Start::veteran, GetParam());
+TEST_P(ArmyTour, WithoutTroopsOrHero) {
+    Play(Start::veteran, language());
     server.Account().units.clear();
     server.Account().hero.reset();
     Settings::SetInt(Tutorial::Key::heroSummoned, 0);
     game.Sync();
 
     game.Tap("Main/Army");
-    Show("army-empty");
+    Show("manage/army-empty");
     Close("Army");
     Open(BuildingID::portal, "heroUpgrade");
-    Show("portal-summon");
+    Show("manage/portal-summon");
 }
 
-TEST_P(StorePictures, OfTheShop) {
-    Play(Start::newcomer, GetParam());
+TEST_P(StoreTour, OfTheShop) {
+    Play(Start::newcomer, language());
     account().First(BuildingID::commandcenter).level = 3;
     account().stock.gems = 120;
     game.Sync();
@@ -88,67 +74,65 @@ TEST_P(StorePictures, OfTheShop) {
     OpenShop();
     for (const auto& [tab, last] : {std::pair("Decorations", "decoration_8"), {"Buildings", "spelllab"}}) {
         game.Tap(fmt::format("Shop/{}Tab", tab));
-        Show(fmt::format("shop-{}", tab));
+        Show(fmt::format("manage/shop-{}", tab));
         UI_Shop::instanse()->SnapTo(*game.Find(fmt::format("Shop/{}", last))->Get<UI_Building>());
-        Show(fmt::format("shop-{}-end", tab));
+        Show(fmt::format("manage/shop-{}-end", tab));
     }
     game.Tap("Shop/ResourcesTab");
-    Show("shop-Resources");
+    Show("manage/shop-Resources");
     game.Tap("Shop/OffersTab");
-    Show("shop-Offers");
+    Show("manage/shop-Offers");
     game.Tap("Shop/Shield_1/Buy");
-    Show("shop-question");
+    Show("manage/shop-question");
     game.Tap("MessageBox/Cancel");
 
     game.Tap("Shop/BuildingsTab");
     game.Tap("Shop/blaster");
-    Show("placing");
+    Show("manage/placing");
 }
 
-TEST_P(StorePictures, OfTheMissions) {
-    Play(Start::veteran, GetParam());
+TEST_P(StoreTour, OfTheMissions) {
+    Play(Start::veteran, language());
     OpenMissions();
-    Show("missions");
+    Show("manage/missions");
 }
 
-TEST_P(StorePictures, OfTheSettings) {
-    Play(Start::newcomer, GetParam());
+TEST_P(StoreTour, OfTheSettings) {
+    Play(Start::newcomer, language());
     game.Tap("Main/Settings");
-    Show("settings");
+    Show("manage/settings");
     for (const std::string box : {"Rename", "Delete"}) {
         game.Tap("Settings/" + box);
-        Show("settings-" + box);
+        Show("manage/settings-" + box);
         game.Tap("MessageBox/Cancel");
     }
 
     game.Tap("Settings/Edit");
     game.Fill("Settings/Email", "me@example.com");
-    Show("settings-editing");
+    Show("manage/settings-editing");
     game.Tap("Settings/Save");
-    Show("settings-code");
+    Show("manage/settings-code");
     game.Tap("MessageBox/Cancel");
     // After a refusal all four buttons show at once.
     server.script().RefuseNext(RequestsID::EMAILCODE);
     game.Tap("Settings/Save");
     game.Tap("MessageBox/Confirm");
-    Show("settings-refused");
+    Show("manage/settings-refused");
 
     game.Tap("Settings/Privacy");
-    Show("privacy");
+    Show("manage/privacy");
     game.Wheel(game.Find("PrivacyPolicy/Policy")->Get<Widget>()->screenRect().center(), -20);
     game.RunFor(500ms);
-    EXPECT_THAT(game.BrokenTexts(), testing::IsEmpty()) << "the end of the policy";
+    ExpectTextsToFit("the end of the policy");
     game.Tap("PrivacyPolicy/Close");
 
     game.Tap("Settings/Language");
     game.WaitFor("Languages/persian");
-    Show("languages");
+    Show("manage/languages");
 }
 
-const auto languages = testing::ValuesIn(Data::valuesOf<LanguageID>);
-const auto languageName = [](const auto& test) { return Data::NameOf(test.param); };
-INSTANTIATE_TEST_SUITE_P(In, ArmyPictures, languages, languageName);
-INSTANTIATE_TEST_SUITE_P(In, StorePictures, languages, languageName);
+IN_EVERY_LANGUAGE(ArmyTour);
+IN_EVERY_LANGUAGE(StoreTour);
 
 } // namespace
 } // namespace Testing
