@@ -4,6 +4,8 @@
 #include "engine/core/Assets.h"
 #include "engine/input/DesktopEvents.h"
 
+#include <spdlog/spdlog.h>
+
 #include <thread>
 
 namespace Engine {
@@ -92,6 +94,9 @@ void Runtime::Run() {
 
     for (auto due = Timer::now(); !quitting();) {
         Frame();
+        // The first scene comes in at the end of frame 1.
+        if (_systems->time.frame == 2)
+            spdlog::info("Drew the first scene");
         due = std::max(due + frameLength, Timer::now());
         std::this_thread::sleep_until(due);
     }

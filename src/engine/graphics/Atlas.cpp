@@ -1,8 +1,8 @@
 #include "engine/graphics/Atlas.h"
 
+#include "engine/Systems.h"
 #include "engine/core/PerAssetFolder.h"
 #include "engine/graphics/Texture.h"
-#include "engine/graphics/Window.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -107,14 +107,15 @@ const Atlas* Atlas::Find(std::string_view name) {
 void Atlas::Preload(std::string_view nameOrFolder) {
     if (!Window::visible())
         return;
+    Window& window = *Runtime::current().systems().window;
     if (const Atlas* atlas = Find(nameOrFolder))
-        atlas->texture->Prefetch();
+        window.Preload(*atlas->texture);
 
     const std::filesystem::path sprites = Assets::Path("sprites");
     std::error_code noFolder;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(sprites / nameOrFolder, noFolder))
         if (entry.path().extension() == ".json")
-            Find(entry.path().lexically_relative(sprites).replace_extension().string())->texture->Prefetch();
+            window.Preload(*Find(entry.path().lexically_relative(sprites).replace_extension().string())->texture);
 }
 
 const Sprite* Sprite::Find(std::string_view name) {

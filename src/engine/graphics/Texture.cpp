@@ -6,11 +6,12 @@
 namespace Engine {
 namespace {
 
-std::vector<Bitmap> PaintLevels(const std::function<Bitmap()>& paint, int count) {
+std::vector<Bitmap> PaintLevels(const std::function<Bitmap()>& paint, int finest, int count) {
     std::vector<Bitmap> levels;
     levels.push_back(paint());
     while (std::ssize(levels) < count)
         levels.push_back(levels.back().Halved());
+    std::generate_n(levels.begin(), finest, [] { return Bitmap(); });
     return levels;
 }
 
@@ -27,19 +28,21 @@ std::shared_ptr<Texture> Texture::FromPng(const std::filesystem::path& file) {
         size, [file, size] { return Bitmap::LoadPng(file).Padded(size); }, atlasLevels);
 }
 
-void Texture::Prefetch() {
-    if (_taken || _prefetched.valid())
+std::vector<Bitmap> Texture::Paint(int finestLevel) const {
+    return PaintLevels(_paint, finestLevel, _levels);
+}
+
+void Texture::Prefetch(int finestLevel) {
+    if (prefetching())
         return;
     static boost::asio::thread_pool decoders(3);
-    std::packaged_task<std::vector<Bitmap>()> decode(
-        [paint = _paint, count = _levels] { return PaintLevels(paint, count); });
+    std::packaged_task<std::vector<Bitmap>()> decode(std::bind(PaintLevels, _paint, finestLevel, _levels));
     _prefetched = decode.get_future();
     boost::asio::post(decoders, [decode = std::move(decode)]() mutable { decode(); });
 }
 
-std::vector<Bitmap> Texture::TakePixels() {
-    _taken = true;
-    return _prefetched.valid() ? _prefetched.get() : PaintLevels(_paint, _levels);
+bool Texture::prefetched() const {
+    return prefetching() && _prefetched.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 } // namespace Engine

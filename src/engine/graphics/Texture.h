@@ -20,17 +20,21 @@ public:
     Vec2i size() const { return _size; }
     int levels() const { return _levels; }
 
-    /// Starts making the pixels on another thread. Only for textures whose `paint` may run there.
-    void Prefetch();
-    /// The picture at every level.
-    std::vector<Bitmap> TakePixels();
+    /// The picture by level. The levels larger than `finestLevel` are left empty.
+    std::vector<Bitmap> Paint(int finestLevel) const;
+
+    /// Starts painting on another thread, unless that is under way. Only for textures whose `paint` may run there.
+    void Prefetch(int finestLevel);
+    bool prefetching() const { return _prefetched.valid(); }
+    bool prefetched() const;
+    /// Waits for what `Prefetch` began.
+    std::vector<Bitmap> TakePrefetched() { return _prefetched.get(); }
 
 private:
     Vec2i _size;
     std::function<Bitmap()> _paint;
     int _levels;
     std::future<std::vector<Bitmap>> _prefetched;
-    bool _taken = false;
 };
 
 } // namespace Engine

@@ -24,6 +24,8 @@ constexpr Vec2i smallestWindow{640, 400};
 void KeepFreedMemory() {
     mallopt(M_TRIM_THRESHOLD, 128 << 20);
     mallopt(M_MMAP_THRESHOLD, 16 << 20);
+    // Or else each decoding thread would keep a heap of its own.
+    mallopt(M_ARENA_MAX, 1);
 }
 
 SDL_BlendMode PremultipliedBlending() {
@@ -66,7 +68,8 @@ Window::Window(const std::string& title, Vec2i size, bool offScreen)
               SDL_DestroyWindow),
       _renderer(_window ? SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)
                         : nullptr,
-                SDL_DestroyRenderer) {
+                SDL_DestroyRenderer),
+      _offScreen(offScreen) {
     if (!_renderer || SDL_SetRenderDrawBlendMode(_renderer.get(), PremultipliedBlending()) != 0)
         Fail(SDL_GetError());
     if (offScreen)
@@ -92,32 +95,54 @@ float Window::pixelDensity() const {
     return static_cast<float>(size().x) / static_cast<float>(std::max(width, 1));
 }
 
+void Window::Preload(Texture& atlas) {
+    if (!Nearest({&atlas, 0, false}))
+        atlas.Prefetch(1);
+}
+
+Window::Upload* Window::Nearest(Variant wanted) {
+    auto match = _uploads.find(wanted);
+    for (int level = 0; match == _uploads.end() && level < wanted.texture->levels(); ++level)
+        match = _uploads.find({wanted.texture, level, wanted.grey});
+    return match == _uploads.end() ? nullptr : &match->second;
+}
+
 SDL_Texture* Window::Uploaded(const DrawList::Batch& batch) {
-    const Variant variant{batch.texture.get(), batch.level, batch.grey};
-    if (!_uploads.contains(variant))
-        UploadLevels(batch.texture, batch.grey);
-    Upload& upload = _uploads.at(variant);
+    Texture& source = *batch.texture;
+    const Variant wanted{&source, batch.level, batch.grey};
+    if (!_uploads.contains(wanted) && source.prefetching() && (source.prefetched() || !Nearest(wanted)))
+        UploadLevels(batch, [&] { return source.TakePrefetched(); });
+
+    if (!_uploads.contains(wanted)) {
+        // A player would rather see a softer picture for a moment than a stall; a screenshot has time.
+        if (Nearest(wanted) && !_offScreen)
+            source.Prefetch(batch.level);
+        else
+            UploadLevels(batch, [&] { return source.Paint(batch.level); });
+    }
+    Upload& upload = *Nearest(wanted);
     upload.lastUsed = _frame;
-    upload.drawn = true;
     return upload.texture.get();
 }
 
-void Window::UploadLevels(const std::shared_ptr<Texture>& source, bool grey) {
-    // A picture that cannot be read is reported once, and stays invisible.
-    std::vector<Bitmap> bitmaps(source->levels(), Bitmap(Vec2i(1)));
-    Guard(typeid(Texture), [&] { bitmaps = source->TakePixels(); });
-    for (int level = 0; level < source->levels(); ++level) {
-        const Variant variant{source.get(), level, grey};
-        if (_uploads.contains(variant))
+void Window::UploadLevels(const DrawList::Batch& batch, const std::function<std::vector<Bitmap>()>& paint) {
+    // A picture that cannot be read is reported, and stays invisible.
+    std::vector<Bitmap> bitmaps(batch.texture->levels(), Bitmap(Vec2i(1)));
+    Guard(typeid(Texture), [&] { bitmaps = paint(); });
+    for (int level = 0; level < std::ssize(bitmaps); ++level) {
+        const Variant variant{batch.texture.get(), level, batch.grey};
+        if (_uploads.contains(variant) || (bitmaps[level].pixels.empty() && level + 1 < std::ssize(bitmaps)))
             continue;
-        const Bitmap bitmap = grey ? bitmaps[level].Greyed() : std::move(bitmaps[level]);
+        const Bitmap bitmap = batch.grey ? bitmaps[level].Greyed() : std::move(bitmaps[level]);
         SDL_Texture* texture = SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                                  bitmap.size.x, bitmap.size.y);
         SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(), bitmap.size.x * 4);
         SDL_SetTextureBlendMode(texture, PremultipliedBlending());
-        _uploads.emplace(variant,
-                         Upload{source, {texture, SDL_DestroyTexture}, std::span(bitmap.pixels).size_bytes(), _frame});
+        const size_t bytes = std::span(bitmap.pixels).size_bytes();
+        _uploads.emplace(variant, Upload{batch.texture, {texture, SDL_DestroyTexture}, bytes, _frame});
     }
+    if (bitmaps.size() > 1)
+        _lastAtlasUpload = _frame;
 }
 
 size_t Window::textureBytes() const {
@@ -128,10 +153,12 @@ size_t Window::textureBytes() const {
 }
 
 void Window::TrimUploads() {
-    const auto worth = [](const auto& entry) { return std::pair(entry.second.lastUsed, entry.second.drawn); };
+    const auto worth = [this](const auto& entry) {
+        return std::tuple(entry.second.lastUsed == _frame, entry.first.level, entry.second.lastUsed);
+    };
     for (size_t total = textureBytes(); total > textureBudget;) {
         const auto oldest = std::ranges::min_element(_uploads, {}, worth);
-        if (worth(*oldest) == std::pair(_frame, true))
+        if (oldest->second.lastUsed == _frame)
             return;
         total -= oldest->second.bytes;
         _uploads.erase(oldest);
@@ -165,6 +192,11 @@ void Window::Render(const DrawList& list) {
                               static_cast<int>(call.vertices.size()), nullptr, 0, 0);
     }
     TrimUploads();
+
+    // Decoding leaves far more freed memory behind than drawing will take up again.
+    constexpr uint64_t settlingFrames = 20;
+    if (_frame == _lastAtlasUpload + settlingFrames)
+        malloc_trim(0);
 }
 
 void Window::Present() {

@@ -3,6 +3,7 @@
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/DrawCalls.h"
 
+#include <functional>
 #include <map>
 
 struct SDL_Renderer;
@@ -14,7 +15,8 @@ namespace Engine {
 /// A window on the desktop, or one off screen for pictures, and the copies of the textures drawn in it.
 class Window {
 public:
-    static constexpr size_t textureBudget = 128 << 20;
+    /// Exceeded only when a single frame draws more.
+    static constexpr size_t textureBudget = 72 << 20;
 
     /// Throws `std::runtime_error` when it cannot be opened.
     Window(const std::string& title, Vec2i size, bool offScreen);
@@ -27,6 +29,10 @@ public:
     Vec2i size() const;
     /// How many pixels a unit of the desktop's coordinates has.
     float pixelDensity() const;
+
+    /// Has the smaller levels of an atlas decoded in the background. They hold a quarter of its memory, and stand in
+    /// for the full picture during the moment that this takes to decode.
+    void Preload(Texture& atlas);
 
     void Render(const DrawList& list);
     void Present();
@@ -53,7 +59,6 @@ private:
         size_t bytes;
         /// The frame that made it or last drew it.
         uint64_t lastUsed;
-        bool drawn = false;
     };
 
     /// Keeps SDL's video up for as long as the members after it live.
@@ -63,9 +68,11 @@ private:
     };
 
     SDL_Texture* Uploaded(const DrawList::Batch& batch);
-    /// Uploads the levels that are missing: all at once, so that zooming need not decode the picture again.
-    void UploadLevels(const std::shared_ptr<Texture>& source, bool grey);
-    /// Drops the copies used longest ago until the rest fit the budget, but none that this frame drew.
+    /// The level wanted, or else the largest one that is there; null without any.
+    Upload* Nearest(Variant wanted);
+    void UploadLevels(const DrawList::Batch& batch, const std::function<std::vector<Bitmap>()>& paint);
+    /// Drops copies until the rest fit the budget: the largest level first, since a smaller can stand in for it, and
+    /// of those the one used longest ago. None that this frame used.
     void TrimUploads();
 
     Video _video;
@@ -74,6 +81,8 @@ private:
     std::map<Variant, Upload> _uploads;
     DrawCalls _calls;
     uint64_t _frame = 0;
+    uint64_t _lastAtlasUpload = 0;
+    bool _offScreen;
 };
 
 } // namespace Engine

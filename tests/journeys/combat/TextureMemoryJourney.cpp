@@ -31,7 +31,7 @@ protected:
 
     static void ExpectWithinBudget(const char* what, size_t bytes) {
         RecordProperty(what, fmt::format("{:.1f} MiB", static_cast<double>(bytes) / (1 << 20)));
-        EXPECT_LE(bytes, Window::textureBudget) << what;
+        EXPECT_LE(bytes, size_t{128} << 20) << what;
     }
 
 private:
