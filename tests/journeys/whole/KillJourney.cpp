@@ -25,7 +25,11 @@ public:
         const ssize_t size = read(_queue, events, sizeof events);
         for (ssize_t at = 0; at < size;) {
             const auto* event = reinterpret_cast<const inotify_event*>(events + at);
-            _steps += event->len > 0 && std::string_view(event->name).find(".log") == std::string_view::npos;
+            const std::string_view name = event->len > 0 ? event->name : "";
+            _steps += name.find(".log") == name.npos;
+            // No kill is quick enough to land between the emptying of a file and its filling.
+            EXPECT_FALSE(event->mask == IN_MODIFY && (name == "settings.json" || name == "credentials"))
+                << name << " is written in place";
             at += sizeof *event + event->len;
         }
         return _steps;
