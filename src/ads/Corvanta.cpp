@@ -72,7 +72,8 @@ void Corvanta::Describe(Fields& fields) {
     fields.Add(FIELDS(SplashSceneName, MainMenuSceneName, EnableByteBrew, EnableBannerOnInit, isChildDirected));
     fields.Add(FIELDS(AdmobOpenAdID, AdmobBannerID, AdmobBigBannerID, AdmobInterID, AdmobRVideoID, AdmobRVInterID));
     fields.Add(FIELDS(ApplovinSDKKey, ApplovinOpenAdID, ApplovinBannerUnitID, ApplovinBigBannerUnitID));
-    fields.Add(FIELDS(ApplovoinInterestitialUnitID, ApplovoinInterestitialUnitIDWithoutAdmob, ApplovoinRewardedVideoUnitID));
+    fields.Add(
+        FIELDS(ApplovoinInterestitialUnitID, ApplovoinInterestitialUnitIDWithoutAdmob, ApplovoinRewardedVideoUnitID));
     fields.Add(FIELDS(ByteBrewHelperObj, OpenAdBG, RateUsDialog, NoInternetDialog, RVInterObj));
 }
 
@@ -168,7 +169,8 @@ void Corvanta::hideBigBanner() {
 
 bool Corvanta::ShowInterestitial(Placeholders placement, const Tracked* owner, Action closed) {
     bool showing = false;
-    Attempt("Exception While Showing Inter ", [&] { showing = AdGates::Interstitial(placement, Owned(owner, closed)); });
+    Attempt("Exception While Showing Inter ",
+            [&] { showing = AdGates::Interstitial(placement, Owned(owner, closed)); });
     return showing;
 }
 
@@ -187,7 +189,8 @@ bool Corvanta::isRewardedVideoAvailable(Placeholders placement) {
 }
 
 bool Corvanta::isInterestitialAvailable(Placeholders placement) {
-    return InterestitialsManager::Instance() && InterestitialsManager::Instance()->isInterestitialReadyToShow(placement);
+    return InterestitialsManager::Instance() &&
+           InterestitialsManager::Instance()->isInterestitialReadyToShow(placement);
 }
 
 bool Corvanta::isRewardedInterestitialAvailble() {
@@ -343,7 +346,8 @@ std::string Corvanta::getValueString(const std::string& key, const std::string& 
 }
 
 void Corvanta::setFirebaseRemoteFuntionsForGameLogic(const Tracked* owner, DefaultsFiller addDefaults, Action fetched) {
-    firebase().setFirebaseRemoteValuesGameLogicFN(Owned(owner, std::move(addDefaults)), Owned(owner, std::move(fetched)));
+    firebase().setFirebaseRemoteValuesGameLogicFN(Owned(owner, std::move(addDefaults)),
+                                                  Owned(owner, std::move(fetched)));
 }
 
 void Corvanta::setByteFuntionsForGameLogic(const Tracked* owner, Action updated) {

@@ -38,7 +38,8 @@ public:
     /// True when an ad is being shown.
     static bool ShowInterestitial(Placeholders placement, const Tracked* owner = nullptr, Action closed = {});
     /// `completed` runs when a watched video closes, `failed` when none is ready. Neither runs for a skipped video.
-    static void showRewardedVideoAds(Placeholders placement, const Tracked* owner, Action completed, Action failed = {});
+    static void showRewardedVideoAds(Placeholders placement, const Tracked* owner, Action completed,
+                                     Action failed = {});
     static void showRVInter(Placeholders placement, const Tracked* owner, Action completed, Action failed = {});
 
     /// The first two start a load when they answer false.

@@ -6,10 +6,14 @@
 #include <string>
 
 /// A field with the getter and the setter by which a game reaches it.
-#define CORVANTA_PROPERTY(Type, name, ...) \
-    Type name{__VA_ARGS__}; \
-    const Type& get##name() const { return name; } \
-    void set##name(const Type& flg) { name = flg; }
+#define CORVANTA_PROPERTY(Type, name, ...)                                                                             \
+    Type name{__VA_ARGS__};                                                                                            \
+    const Type& get##name() const {                                                                                    \
+        return name;                                                                                                   \
+    }                                                                                                                  \
+    void set##name(const Type& flg) {                                                                                  \
+        name = flg;                                                                                                    \
+    }
 
 namespace Velmor::Tarrowind::Ads {
 

@@ -204,7 +204,8 @@ void Read(pugi::xml_node element, T& value) {
     } else {
         const char* text = element.value();
         const bool embedded = *text != '\0';
-        if (!(embedded ? ParseSmallNumber(text, value) || ParseValue(text, value) : ParseValue(JoinedText(element), value)))
+        if (!(embedded ? ParseSmallNumber(text, value) || ParseValue(text, value)
+                       : ParseValue(JoinedText(element), value)))
             ThrowBadValue(element);
     }
 }

@@ -44,7 +44,8 @@ void Client::ConnectToServer() {
     const auto reportLoss = [] { Tessaline::OnDisconnectedFromServer.Raise(); };
     try {
         _connection.reset();
-        _connection = std::make_unique<Connection>(settings, connectTimeout, Connection::Listener{queueFrame, reportLoss});
+        _connection =
+            std::make_unique<Connection>(settings, connectTimeout, Connection::Listener{queueFrame, reportLoss});
     } catch (const std::exception& failure) {
         spdlog::warn("Cannot connect to {} on port {}: {}", settings.ip, settings.port, failure.what());
         Tessaline::OnConnectingToServerResult.Raise(false);

@@ -16,7 +16,8 @@ void AdsTest::Reset() {
     handOvers = 0;
     host = Platform::Host::Headless(profile.path());
     services().journal.written = [this](const Entry& entry) { journal.push_back(entry); };
-    runtime = std::make_unique<Runtime>(Runtime::Options{.assets = SourcePath("assets"), .headless = true, .clock = clock});
+    runtime =
+        std::make_unique<Runtime>(Runtime::Options{.assets = SourcePath("assets"), .headless = true, .clock = clock});
     Scenes::loaded().Subscribe(this, [this](const std::string& name) { handOvers += name == nextScene; });
 }
 

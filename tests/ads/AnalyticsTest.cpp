@@ -36,10 +36,11 @@ TEST_F(AnalyticsTest, APaidAdIsReportedToEveryServiceInItsFormatsOrder) {
     game.Step();
     EXPECT_THAT(Names(), ElementsAre("analytics:ad_impression", "attribution:ad-revenue", "attribution:af_ad_view",
                                      "game-analytics:AdPaid", "game-analytics:ad", "analytics:AdPaid"));
-    EXPECT_THAT(ReadFile(profile.path() / "events.jsonl"),
-                testing::HasSubstr("\n"
-                                   R"({"service":"analytics","event":"SDKInfo","parameters":[["Version","Corvantis_4.3"]]})"
-                                   "\n"));
+    EXPECT_THAT(
+        ReadFile(profile.path() / "events.jsonl"),
+        testing::HasSubstr("\n"
+                           R"({"service":"analytics","event":"SDKInfo","parameters":[["Version","Corvantis_4.3"]]})"
+                           "\n"));
 }
 
 TEST_F(AnalyticsTest, AFilteredPaymentIsMirroredButAddsNoValue) {
@@ -103,7 +104,8 @@ TEST_F(AnalyticsTest, ALevelsEndTellsTheAdsWatchedSinceItsStart) {
     Corvanta::showRVInter(Placeholders::Shop, this, {});
     CloseAd();
     game.Step(started + 9s - clock->Date());
-    facade().logLevelProgression(Ads::LevelStatus::LevelFailed, Ads::LevelType::Boss, 4, Ads::LevelFailReason::OutOfTime);
+    facade().logLevelProgression(Ads::LevelStatus::LevelFailed, Ads::LevelType::Boss, 4,
+                                 Ads::LevelFailReason::OutOfTime);
 
     EXPECT_EQ(Sent("game-analytics", "LevelFailed").at(0).parameters, (EventParameters{{"LevelNo", "4"},
                                                                                        {"LevelType", "Boss"},

@@ -24,7 +24,8 @@ struct NetworkTest : AdsTest, testing::WithParamInterface<int> {
     }
 
     void ShowVideo(const Tracked* owner) {
-        Corvanta::showRewardedVideoAds(Placeholders::Shop, owner, [this] { ++completed; }, [this] { ++failed; });
+        Corvanta::showRewardedVideoAds(
+            Placeholders::Shop, owner, [this] { ++completed; }, [this] { ++failed; });
     }
 
     int completed = 0, failed = 0;
@@ -128,7 +129,8 @@ TEST_P(NetworkTest, ABannerHiddenWhileItLoadsNeverShows) {
 TEST_P(NetworkTest, ComingBackShowsAnOpenAdInPlaceOfTheBanners) {
     StartOnNetwork();
     Corvanta::ShowBanner(Placeholders::GamePlay);
-    Corvanta::showBigBanner(Placeholders::Menu, Platform::AdPosition::BottomRight, Platform::AdViewPosition::BottomRight);
+    Corvanta::showBigBanner(Placeholders::Menu, Platform::AdPosition::BottomRight,
+                            Platform::AdViewPosition::BottomRight);
     game.RunFor(16s);
     ComeBack();
     EXPECT_EQ(shownUnit(), UnitOf("open"));
@@ -192,7 +194,8 @@ TEST_F(FormatsTest, ARewardedInterstitialAlwaysAnswersAndReloadsEverLater) {
     Start();
     std::string outcomes;
     const auto show = [&] {
-        Corvanta::showRVInter(Placeholders::Reward, this, [&] { outcomes += '+'; }, [&] { outcomes += '-'; });
+        Corvanta::showRVInter(
+            Placeholders::Reward, this, [&] { outcomes += '+'; }, [&] { outcomes += '-'; });
     };
     show();
     CloseAd(4s);
@@ -211,7 +214,8 @@ TEST_F(FormatsTest, ARewardedInterstitialAlwaysAnswersAndReloadsEverLater) {
 TEST_F(FormatsTest, ACollapsibleBannerFoldsTowardsItsEdge) {
     Start(R"({"BannerAds": {"SimpleBanner": {"Network": 2, "Expandable": true, "Adaptive": true}}})");
     using enum Platform::AdPosition;
-    for (const auto& [position, last] : {std::pair{TopLeft, "top"}, {BottomRight, "bottom"}, {Center, "direct/banner"}}) {
+    for (const auto& [position, last] :
+         {std::pair{TopLeft, "top"}, {BottomRight, "bottom"}, {Center, "direct/banner"}}) {
         Corvanta::ShowBanner(Placeholders::GamePlay, Platform::standardBannerSize, position);
         EXPECT_EQ(Sent("direct-ads", "load").back().parameters.back().second, Platform::EventValue(last));
     }
@@ -233,10 +237,12 @@ TEST_F(FormatsTest, WithoutANetworkAdsStopOnlyWhenTheCheckIsOn) {
 TEST_F(FormatsTest, AnAdBreakRepeatsUntilItIsStopped) {
     Start(R"({"Configs": {"Config": {"SDKEnableAdBreak": true, "SDKAdBreakTimer": 2}}})");
     int breaks = 0;
-    facade().setAdBreakCallBack(this, [&] { ++breaks; }, true);
+    facade().setAdBreakCallBack(
+        this, [&] { ++breaks; }, true);
     game.RunFor(5s);
     EXPECT_EQ(breaks, 1);
-    facade().setAdBreakCallBack(this, [&] { ++breaks; }, false);
+    facade().setAdBreakCallBack(
+        this, [&] { ++breaks; }, false);
     game.RunFor(5s);
     facade().stopAdBreakLogic();
     game.RunFor(5s);

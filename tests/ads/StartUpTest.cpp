@@ -6,11 +6,11 @@
 
 namespace Testing {
 namespace {
+using Platform::StandIns;
+using testing::IsEmpty;
 using Velmor::Tarrowind::Ads::PlaceholderReader;
 using Velmor::Tarrowind::Ads::Placements;
 using Velmor::Tarrowind::Ads::SecondsSince;
-using Platform::StandIns;
-using testing::IsEmpty;
 
 struct Path {
     const char* name;
@@ -61,7 +61,8 @@ struct HandOverTest : StartUpTest, testing::WithParamInterface<std::tuple<Path, 
 
 TEST_P(HandOverTest, HappensOnceAndOnTime) {
     const auto& [path, network] = GetParam();
-    Configure(fmt::format(R"({{"OpenAds": {{"OpenAd": {{"Network": {}, "ShowOnLaunch": {}}}}}}})", network, path.launchAd));
+    Configure(
+        fmt::format(R"({{"OpenAds": {{"OpenAd": {{"Network": {}, "ShowOnLaunch": {}}}}}}})", network, path.launchAd));
     path.script(services());
     Launch();
     ExpectOneHandOverAfter(path.handOverSeconds);
@@ -134,7 +135,8 @@ TEST_F(StartUpTest, ARemoteConfigurationReplacesTheLocalOneOnlyWhenLongEnoughAnd
 
 TEST_F(StartUpTest, TheFirstDoubleAdEndsTheSearchForNetworks) {
     PlaceholderReader reader;
-    reader.setRemoteJson(R"({"Default": {"SimpleBanner": {"Network": 2}, "MedRect": {"Network": 1}, "rv": {"Network": 1}},
+    reader.setRemoteJson(
+        R"({"Default": {"SimpleBanner": {"Network": 2}, "MedRect": {"Network": 1}, "rv": {"Network": 1}},
                              "Menu": {"Inter": {"Network": 3}}, "Shop": {"RV": {"Network": 2}}})");
     EXPECT_TRUE(reader.DoubleAdsEnabled && reader.areBannerMax);
     EXPECT_FALSE(reader.areBannerAdmob || reader.areRewardedAdmob || reader.areRewardedMax);

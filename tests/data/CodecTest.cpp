@@ -93,7 +93,8 @@ TEST(XmlCodec, ReadsANumberWholeHoweverLongOrCut) {
 
 TEST(XmlCodec, SpecialNumbersAndTextsComeBackAsTheyWere) {
     const float infinity = std::numeric_limits<float>::infinity();
-    const Building building{.damage = infinity, .speed = -infinity, .radius = NAN, .blindRange = -0.f, .splashRange = 1e-7f};
+    const Building building{
+        .damage = infinity, .speed = -infinity, .radius = NAN, .blindRange = -0.f, .splashRange = 1e-7f};
     for (const char* text : {">INF<", ">-INF<", ">NaN<", ">-0<", ">1E-07<"})
         EXPECT_THAT(Serialize(building), HasSubstr(text));
     EXPECT_EQ(Serialize(CloneClass(building)), Serialize(building));

@@ -17,8 +17,9 @@ TEST(DateTime, ReadsEveryFormAndWritesTheShortest) {
     for (const auto& [text, written] : cases)
         EXPECT_EQ(DateTime::Parse(text).value().ToString(), written);
 
-    for (const char* text : {"", "2025-02-29T00:00:00", "0000-01-01T00:00:00", "2026-1-1T00:00:00", "2026-01-01T24:00:01",
-                             "2026-01-01T00:00:00.", "2026-01-01T00:00:00Zx", "2026-01-01T00:00:00+1"})
+    for (const char* text :
+         {"", "2025-02-29T00:00:00", "0000-01-01T00:00:00", "2026-1-1T00:00:00", "2026-01-01T24:00:01",
+          "2026-01-01T00:00:00.", "2026-01-01T00:00:00Zx", "2026-01-01T00:00:00+1"})
         EXPECT_FALSE(DateTime::Parse(text)) << text;
 }
 

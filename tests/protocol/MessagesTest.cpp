@@ -32,7 +32,8 @@ std::string Compressed(const Record& record) {
 }
 
 TEST(Messages, AWholeFrame) {
-    EXPECT_EQ(EncodeFrame(Request::Train{Data::UnitID::mudclad}), Hex("13000000 03000000 09000000 07000000 6d7564636c6164"));
+    EXPECT_EQ(EncodeFrame(Request::Train{Data::UnitID::mudclad}),
+              Hex("13000000 03000000 09000000 07000000 6d7564636c6164"));
     EXPECT_EQ(EncodeFrame(Answer::Train{.status = 1}), Hex("0c000000 03000000 09000000 01000000"));
 }
 
@@ -40,7 +41,13 @@ TEST(Messages, Requests) {
     using namespace Request;
     ExpectBytes(Auth{.device = "d", .password = "p", .name = "n", .deviceDescription = "m"}, 1,
                 "01000000 64 01000000 70 01000000 6e 01000000 6d");
-    ExpectBytes(Build{.device = "d", .kind = Data::BuildingID::wall, .x = 3, .y = 4, .level = 5, .layout = Layout::war, .placingID = 6},
+    ExpectBytes(Build{.device = "d",
+                      .kind = Data::BuildingID::wall,
+                      .x = 3,
+                      .y = 4,
+                      .level = 5,
+                      .layout = Layout::war,
+                      .placingID = 6},
                 3, "01000000 64 04000000 77616c6c 03000000 04000000 05000000 02000000 0600000000000000 00 ffffffff");
     ExpectBytes(Replace{.databaseID = 9, .x = 3, .y = 4}, 4, "0900000000000000 03000000 04000000 01000000");
     ExpectBytes(ConsumeObstacleResource{Data::BuildingID::obstacle2x2}, 6, "1a000000");
@@ -48,12 +55,19 @@ TEST(Messages, Requests) {
                 Compressed(Data::OpponentData{.id = 7}) + "02000000");
     ExpectBytes(BattleEnd{.surrender = true, .frame = 2}, 14, "01 02000000");
     ExpectBytes(OpenClan{.clanID = 5}, 15, "0000000000000000 0500000000000000");
-    ExpectBytes(CreateClan{.name = "n", .minTrophies = 1, .minTownhallLevel = 2, .pattern = 3, .background = 4, .patternColor = "a",
-                           .backgroundColor = "b", .joinType = Data::ClanJoinType::NotAcceptingNewMembers},
+    ExpectBytes(CreateClan{.name = "n",
+                           .minTrophies = 1,
+                           .minTownhallLevel = 2,
+                           .pattern = 3,
+                           .background = 4,
+                           .patternColor = "a",
+                           .backgroundColor = "b",
+                           .joinType = Data::ClanJoinType::NotAcceptingNewMembers},
                 20, "01000000 6e 01000000 02000000 03000000 04000000 01000000 61 01000000 62 ffffffff");
     ExpectBytes(JoinResponse{.requestID = 3, .accept = true}, 29, "0300000000000000 01");
     ExpectBytes(GetChats{.type = Data::ChatType::clan, .lastMessageID = 3}, 30, "02000000 0300000000000000");
-    ExpectBytes(SendChat{.text = "t", .type = Data::ChatType::clan, .clanID = 8}, 31, "01000000 74 02000000 0800000000000000");
+    ExpectBytes(SendChat{.text = "t", .type = Data::ChatType::clan, .clanID = 8}, 31,
+                "01000000 74 02000000 0800000000000000");
     ExpectBytes(Research{Data::ResearchType::spell, "zap"}, 40, "02000000 03000000 7a6170");
     ExpectBytes(Scout{.databaseID = 3}, 43, "0300000000000000 02000000");
     ExpectBytes(PVEGloomfiendKilled{.gloomfiendID = 2}, 64, "0200000000000000 ffffffffffffffff");
@@ -69,7 +83,8 @@ TEST(Messages, AnswersCarrySomeFieldsOnlyUnderACondition) {
     ExpectBytes(Auth{}, 1, "00000000");
     ExpectBytes(Auth{1, std::make_shared<Data::InitializationData>(), 3}, 1,
                 "01000000" + Compressed(Data::InitializationData{}) + "03000000");
-    ExpectBytes(Replace{.status = 0, .x = 3, .y = 4, .databaseID = 9}, 4, "00000000 03000000 04000000 0900000000000000");
+    ExpectBytes(Replace{.status = 0, .x = 3, .y = 4, .databaseID = 9}, 4,
+                "00000000 03000000 04000000 0900000000000000");
     ExpectBytes(Collect{.databaseID = 9, .amount = 2}, 5, "0900000000000000 02000000");
     ExpectBytes(BattleFind{}, 11, "0000000000000000");
     ExpectBytes(BattleStart{.matched = true}, 12, "01 00");

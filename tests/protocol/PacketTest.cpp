@@ -7,8 +7,8 @@
 namespace Velmor::Tessaline::Client {
 namespace {
 
-using Testing::Hex;
 using testing::ElementsAre;
+using Testing::Hex;
 using testing::IsEmpty;
 
 TEST(Packet, EveryValueHasItsBytes) {

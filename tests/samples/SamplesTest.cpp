@@ -12,8 +12,11 @@ using namespace Velmor::Tarrowind::Samples;
 
 TEST(GamerNames, TheTablesHaveTheirSizesAndNoEntryLooksLikeAnEnding) {
     const auto& t = RandomGamerNamesGenerator::tables();
-    const std::tuple<const std::vector<std::string>&, size_t, size_t> tables[] = {
-        {t.prefixes, 355, 295}, {t.suffixes, 30, 30}, {t.funnyNames, 469, 346}, {t.randomTypos, 250, 250}, {t.realNames, 1009, 685}};
+    const std::tuple<const std::vector<std::string>&, size_t, size_t> tables[] = {{t.prefixes, 355, 295},
+                                                                                  {t.suffixes, 30, 30},
+                                                                                  {t.funnyNames, 469, 346},
+                                                                                  {t.randomTypos, 250, 250},
+                                                                                  {t.realNames, 1009, 685}};
     for (const auto& [table, entries, distinct] : tables) {
         EXPECT_EQ(table.size(), entries);
         EXPECT_EQ(std::set(table.begin(), table.end()).size(), distinct);

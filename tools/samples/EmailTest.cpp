@@ -27,7 +27,8 @@ std::string Escaped(std::string_view text) {
 std::string Filled(std::string_view page, const std::map<std::string_view, std::string>& values) {
     std::string result;
     while (!page.empty()) {
-        const auto match = std::ranges::find_if(values, [&](const auto& value) { return page.starts_with(value.first); });
+        const auto match =
+            std::ranges::find_if(values, [&](const auto& value) { return page.starts_with(value.first); });
         result += match == values.end() ? std::string(1, page.front()) : Escaped(match->second);
         page.remove_prefix(match == values.end() ? 1 : match->first.size());
     }
@@ -47,7 +48,8 @@ void EmailTest::SendEmail() {
     const std::string recipient = textInput->text();
     if (recipient.find('@') == recipient.npos)
         return;
-    const bool sent = SendEmailVerificationCode(std::to_string(Engine::Random::Range(lowestCode, codeLimit)), recipient);
+    const bool sent =
+        SendEmailVerificationCode(std::to_string(Engine::Random::Range(lowestCode, codeLimit)), recipient);
     spdlog::info(sent ? "Email was sent successfully." : "Email sending failed.");
 }
 

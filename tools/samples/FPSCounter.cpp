@@ -19,7 +19,8 @@ int32_t FPSCounter::Record(float frameSeconds) {
     const double rate = frameSeconds > 0 ? 1 / frameSeconds : 0;
     _fpsBuffer[_fpsBufferIndex] = static_cast<int32_t>(std::min<double>(rate, INT32_MAX));
     _fpsBufferIndex = (_fpsBufferIndex + 1) % _fpsBuffer.size();
-    return static_cast<int32_t>(std::accumulate(_fpsBuffer.begin(), _fpsBuffer.end(), int64_t{0}) / std::ssize(_fpsBuffer));
+    return static_cast<int32_t>(std::accumulate(_fpsBuffer.begin(), _fpsBuffer.end(), int64_t{0}) /
+                                std::ssize(_fpsBuffer));
 }
 
 void FPSCounter::Update() {

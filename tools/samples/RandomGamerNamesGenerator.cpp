@@ -71,7 +71,9 @@ std::string RandomGamerNamesGenerator::GenerateRandomGamerNames() {
 }
 
 std::string RandomGamerNamesGenerator::Compose(const Draw& draw) {
-    const auto pick = [&](const auto& list) -> const auto& { return list.at(draw(static_cast<int>(list.size()))); };
+    const auto pick = [&](const auto& list) -> const auto& {
+        return list.at(draw(static_cast<int>(list.size())));
+    };
     const Opening& opening = pick(Openings());
     std::string name = pick(opening.words);
     const Ending& ending = pick(opening.endings);

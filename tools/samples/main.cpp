@@ -42,7 +42,8 @@ struct Options {
 
 void Run(const Sample& sample, const Options& options) {
     // Apart from the player's own files, whose launch count and ad revenue a sample must not change.
-    const auto host = Platform::Host::OnDesktop(options.profile ? *options.profile : Platform::Profile::OfUser().state / "samples");
+    const auto host =
+        Platform::Host::OnDesktop(options.profile ? *options.profile : Platform::Profile::OfUser().state / "samples");
     Runtime runtime({.assets = Platform::Application::AssetsFolder(),
                      .title = sample.description,
                      .headless = sample.headlessSeconds.has_value()});
@@ -80,7 +81,9 @@ int main(int argc, char** argv) {
     for (const Sample& sample : samples)
         commandLine.add_subcommand(sample.command, sample.description);
 
-    commandLine.get_subcommand("network")->add_option_function<std::string>("--server", UseServer)->type_name("IP:PORT");
+    commandLine.get_subcommand("network")
+        ->add_option_function<std::string>("--server", UseServer)
+        ->type_name("IP:PORT");
     CLI::App& mail = *commandLine.get_subcommand("mail");
     mail.add_option("--host", options.mailAccount.host, "The SMTP server")->required();
     mail.add_option("--port", options.mailAccount.port)->capture_default_str();

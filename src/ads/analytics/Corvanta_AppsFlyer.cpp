@@ -73,11 +73,13 @@ void Corvanta_AppsFlyer::onConversionDataFail(const std::string& error) {
 }
 
 void Corvanta_AppsFlyer::onAppOpenAttribution(const std::string& attributionData) {
-    Services().attribution.Log("onAppOpenAttribution: This method was replaced by UDL. This is a fake call.", attributionData);
+    Services().attribution.Log("onAppOpenAttribution: This method was replaced by UDL. This is a fake call.",
+                               attributionData);
 }
 
 void Corvanta_AppsFlyer::onAppOpenAttributionFailure(const std::string& error) {
-    Services().attribution.Log("onAppOpenAttributionFailure: This method was replaced by UDL. This is a fake call.", error);
+    Services().attribution.Log("onAppOpenAttributionFailure: This method was replaced by UDL. This is a fake call.",
+                               error);
 }
 
 void Corvanta_AppsFlyer::AppsFlyerOnRequestResponse(int statusCode) {

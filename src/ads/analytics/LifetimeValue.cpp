@@ -10,9 +10,11 @@ constexpr char totalKey[] = "userLevelLTV";
 
 void LogTcpaFirebaseAdRevenueEvent(double before, double total, const std::string& format) {
     const LTVData& data = Firebase().thresholds();
-    const std::pair<int, double> thresholds[] = {
-        {50, data.AdLTV_OneDay_Top50Percent}, {40, data.AdLTV_OneDay_Top40Percent}, {30, data.AdLTV_OneDay_Top30Percent},
-        {20, data.AdLTV_OneDay_Top20Percent}, {10, data.AdLTV_OneDay_Top10Percent}};
+    const std::pair<int, double> thresholds[] = {{50, data.AdLTV_OneDay_Top50Percent},
+                                                 {40, data.AdLTV_OneDay_Top40Percent},
+                                                 {30, data.AdLTV_OneDay_Top30Percent},
+                                                 {20, data.AdLTV_OneDay_Top20Percent},
+                                                 {10, data.AdLTV_OneDay_Top10Percent}};
     for (const auto& [percent, threshold] : thresholds) {
         if (!(before < threshold && threshold <= total))
             continue;

@@ -46,7 +46,8 @@ void RemoteSetup::OnDependenciesChecked(const std::optional<std::string>& proble
         Facade().isInternetAvailable();
         return Corvanta_AppsFlyer::Instance().initAppsFlyer(false);
     }
-    Platform::RemoteConfig::Defaults defaults{{thresholdsKey, builtInThresholds}, {placementsKey, Placements().localText()}};
+    Platform::RemoteConfig::Defaults defaults{{thresholdsKey, builtInThresholds},
+                                              {placementsKey, Placements().localText()}};
     if (addGameDefaults) {
         addGameDefaults(defaults);
         Log("Custom Default Values Set.");

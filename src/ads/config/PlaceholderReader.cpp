@@ -70,8 +70,11 @@ PlaceholderReader::Group PlaceholderReader::getPlceHolderObj(Placeholders placem
 
 PlaceholderReader::Group PlaceholderReader::getPlceHolderObj(std::string_view name) const {
     static constexpr std::pair<std::string_view, Placeholder Root::*> named[] = {
-        {SimpleBannerPlaceHolder, &Root::BannerAds}, {MrectPlaceHolder, &Root::BannerAds},
-        {OpenAdPlaceHolder, &Root::OpenAds}, {RVInterPlaceholder, &Root::RVInters}, {ConfigName, &Root::Configs}};
+        {SimpleBannerPlaceHolder, &Root::BannerAds},
+        {MrectPlaceHolder, &Root::BannerAds},
+        {OpenAdPlaceHolder, &Root::OpenAds},
+        {RVInterPlaceholder, &Root::RVInters},
+        {ConfigName, &Root::Configs}};
     for (const auto& [known, group] : named)
         if (_root && known == name)
             return {_root, &(*_root.*group)};

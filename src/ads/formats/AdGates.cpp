@@ -42,7 +42,8 @@ void Banner(Placeholders placement, Platform::AdSize size, Platform::AdPosition 
     if (!banner.Enabled)
         return Log("Banners are Disabled from Json");
     if (facade.SDKsessionNumber < banner.StartFromSession)
-        return Log("Banners Cannot be Shown Due to Session Number.{}/{}", banner.StartFromSession, facade.SDKsessionNumber);
+        return Log("Banners Cannot be Shown Due to Session Number.{}/{}", banner.StartFromSession,
+                   facade.SDKsessionNumber);
 
     if (banner.onAdmob())
         AdmobBanners::Instance()->ShowBanner(size, admobPosition, banner.Expandable, banner.Adaptive);

@@ -105,7 +105,8 @@ bool InterestitialsManager::ShowInterestitial(Action closed) {
     if (!inter.Enabled)
         return Refuse("Inter are Disabled from Json for Placeholder: {}", Name(facade.Placeholder_Inter));
     if (facade.SDKsessionNumber < inter.StartFromSession)
-        return Refuse("Inters Cannot be Shown Due to Session Number. {}/{}", inter.StartFromSession, facade.SDKsessionNumber);
+        return Refuse("Inters Cannot be Shown Due to Session Number. {}/{}", inter.StartFromSession,
+                      facade.SDKsessionNumber);
     if (closed)
         _closedCallBack = std::move(closed);
 

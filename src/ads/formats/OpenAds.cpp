@@ -35,10 +35,11 @@ void RestoreBanners() {
     const AdmobBanners& admob = *AdmobBanners::Instance();
     const MaxBanners& max = *MaxBanners::Instance();
     if (Take(facade.OpenAdCheck_BannerBeingShown))
-        Corvanta::ShowBanner(facade.Placeholder_Banner, admob.CurrentSimpleBannerSize, admob.CurrentSimpleBannerPosition,
-                             max.CurrentSimpleBannerPosition);
+        Corvanta::ShowBanner(facade.Placeholder_Banner, admob.CurrentSimpleBannerSize,
+                             admob.CurrentSimpleBannerPosition, max.CurrentSimpleBannerPosition);
     if (Take(facade.OpenAdCheck_BigBannerBeingShown))
-        Corvanta::showBigBanner(facade.Placeholder_BigBanner, admob.CurrentBigBannerPosition, max.CurrentBigBannerPosition);
+        Corvanta::showBigBanner(facade.Placeholder_BigBanner, admob.CurrentBigBannerPosition,
+                                max.CurrentBigBannerPosition);
 }
 
 } // namespace

@@ -40,7 +40,8 @@ void ShowCredentialFailure(const std::exception& failure) {
     spdlog::error("The credential store cannot be used: {}", failure.what());
     MessageBox::OpenFinal(MessageBox::alert, MessageBox::usualDim,
                           text("Your account's password cannot be read or saved. Unlock your key ring and try again.",
-                               "رمز حساب شما خوانده یا ذخیره نمی‌شود. قفل دسته‌کلید را باز کنید و دوباره تلاش کنید."),
+                               "رمز حساب شما خوانده یا ذخیره نمی‌شود. "
+                               "قفل دسته‌کلید را باز کنید و دوباره تلاش کنید."),
                           text("try again", "تلاش دوباره"), Player::RestartGame);
 }
 

@@ -86,7 +86,8 @@ void RankChanged(Player& player, const Message& answer) {
 struct Route {
     template <class Message>
     Route(void (*handle)(Player&, const Message&))
-        : id(Message::id), deliver([handle](Player& player, Packet& packet) { handle(player, Decode<Message>(packet)); }) {}
+        : id(Message::id),
+          deliver([handle](Player& player, Packet& packet) { handle(player, Decode<Message>(packet)); }) {}
 
     RequestsID id;
     std::function<void(Player&, Packet&)> deliver;

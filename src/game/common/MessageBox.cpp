@@ -104,7 +104,8 @@ void MessageBox::Notice(const std::string& message, const std::string& button) {
     Open(notice, usualDim, true, closeOnPress, {message}, {button.empty() ? text("OK", "باشه") : button});
 }
 
-void MessageBox::Ask(const Tracked* owner, const std::string& message, std::function<void()> onYes, std::vector<std::string> buttons) {
+void MessageBox::Ask(const Tracked* owner, const std::string& message, std::function<void()> onYes,
+                     std::vector<std::string> buttons) {
     if (buttons.empty())
         buttons = {text("Yes", "بله"), text("No", "خیر")};
     const auto answered = [onYes = std::move(onYes)](int layoutIndex, int buttonIndex) {

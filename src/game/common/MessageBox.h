@@ -58,9 +58,10 @@ public:
 
     /// Replaces an open box, whose callback hears nothing of it. What a list leaves out stays as it was; `inputs`
     /// are placeholders.
-    static void Open(int index, float backgroundAlpha, bool cabBeClosedByBackgroundClick, MessageButtonCallback callback,
-                     const std::vector<std::string>& texts = {}, const std::vector<std::string>& buttons = {},
-                     const std::vector<const Sprite*>& images = {}, const std::vector<std::string>& inputs = {});
+    static void Open(int index, float backgroundAlpha, bool cabBeClosedByBackgroundClick,
+                     MessageButtonCallback callback, const std::vector<std::string>& texts = {},
+                     const std::vector<std::string>& buttons = {}, const std::vector<const Sprite*>& images = {},
+                     const std::vector<std::string>& inputs = {});
     static void Close();
     /// Empty when there is no such input.
     static std::string GetInputValue(int layoutIndex, int inputIndex);

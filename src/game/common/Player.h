@@ -29,8 +29,9 @@ public:
 
     static inline PlayerEvents events;
 
-    /// Raised with each answer of this type: `Player::Answered<Answer::OpenClan>().Subscribe(this, &UI_Clan::ClanOpen)`.
-    /// What an answer means for the account as a whole is already seen to; AnswerDispatcher.cpp lists it.
+    /// Raised with each answer of this type: `Player::Answered<Answer::OpenClan>().Subscribe(this,
+    /// &UI_Clan::ClanOpen)`. What an answer means for the account as a whole is already seen to; AnswerDispatcher.cpp
+    /// lists it.
     template <class Message>
     static Event<const Message&>& Answered() {
         static Event<const Message&> event;

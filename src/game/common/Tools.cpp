@@ -46,7 +46,9 @@ std::string SecondsToTimeFormat(double seconds) {
         char letter;
     };
     static constexpr Unit units[] = {{86400, 'd'}, {3600, 'H'}, {60, 'M'}, {1, 's'}};
-    const auto whole = [seconds](Unit unit) { return static_cast<int64_t>(static_cast<float>(seconds / unit.seconds)); };
+    const auto whole = [seconds](Unit unit) {
+        return static_cast<int64_t>(static_cast<float>(seconds / unit.seconds));
+    };
 
     for (size_t i = 0; i + 1 < std::size(units); ++i) {
         const Unit large = units[i], small = units[i + 1];

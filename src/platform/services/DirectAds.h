@@ -16,7 +16,8 @@ struct AdValue {
 };
 
 /// The ad network whose ads are objects, each with handlers of its own. An ad may be let go of at any time, even
-/// from inside one of its handlers: a banner then raises nothing more, and a full-screen ad that shows plays to its end.
+/// from inside one of its handlers: a banner then raises nothing more, and a full-screen ad that shows plays to its
+/// end.
 class DirectAds {
 public:
     using Extras = std::map<std::string, std::string>;

@@ -56,7 +56,11 @@ public:
         _stage.Present({
             .kind = _kind,
             .unit = _unit,
-            .displayed = [ad] { Raise(ad->handlers.opened); Raise(ad->handlers.impressionRecorded); },
+            .displayed =
+                [ad] {
+                    Raise(ad->handlers.opened);
+                    Raise(ad->handlers.impressionRecorded);
+                },
             .paid = [ad] { Raise(ad->handlers.paid, ValueOf(ad->_kind, ad->_stage)); },
             .clicked = [ad] { Raise(ad->handlers.clicked); },
             .rewarded = std::move(rewarded),

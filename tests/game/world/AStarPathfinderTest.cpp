@@ -10,10 +10,11 @@ using Path = std::vector<Vec2i>;
 
 /// Row y of the grid is the y-th text: '#' is a building and '=' a wall.
 AStarPathfinder Map(const std::vector<std::string>& rows) {
-    return {static_cast<int>(rows[0].size()), static_cast<int>(rows.size()), [&](int x, int y) {
-                const char cell = rows[y][x];
-                return cell == '#' ? NodeState::isNotWalkable : cell == '=' ? NodeState::isJumpable : NodeState::isWalkable;
-            }};
+    return {
+        static_cast<int>(rows[0].size()), static_cast<int>(rows.size()), [&](int x, int y) {
+            const char cell = rows[y][x];
+            return cell == '#' ? NodeState::isNotWalkable : cell == '=' ? NodeState::isJumpable : NodeState::isWalkable;
+        }};
 }
 
 TEST(AStarPathfinder, FollowsItsRules) {

@@ -8,14 +8,16 @@
 namespace Velmor::Tarrowind {
 
 TEST(Weapon, FacesItsTarget) {
-    const std::pair<Vec2, int> cases[] = {{{0, -1}, 135}, {{1, -1}, 180}, {{1, 0}, 225},   {{1, 1}, 270},      {{0, 1}, 315},
-                                          {{-1, 1}, 0},   {{-1, 0}, 45},  {{-1, -1}, 90}, {{-0.1f, 1}, 315}};
+    const std::pair<Vec2, int> cases[] = {{{0, -1}, 135}, {{1, -1}, 180}, {{1, 0}, 225},
+                                          {{1, 1}, 270},  {{0, 1}, 315},  {{-1, 1}, 0},
+                                          {{-1, 0}, 45},  {{-1, -1}, 90}, {{-0.1f, 1}, 315}};
     for (const auto& [direction, facing] : cases)
         EXPECT_EQ(Weapon::FacingFor(direction), facing) << direction.x << "," << direction.y;
 }
 
 TEST(Collector, ThrowsMoreFromAFullerStore) {
-    const std::array<int, 3> cases[] = {{0, 100, 1}, {5, 100, 2}, {9, 100, 4}, {49, 100, 7}, {250, 100, 10}, {30, 0, 1}};
+    const std::array<int, 3> cases[] = {{0, 100, 1},  {5, 100, 2},    {9, 100, 4},
+                                        {49, 100, 7}, {250, 100, 10}, {30, 0, 1}};
     for (const auto& [amount, capacity, burst] : cases)
         EXPECT_EQ(Collector::BurstFor(amount, capacity), burst) << amount << "/" << capacity;
 }

@@ -7,10 +7,10 @@ using namespace Velmor::Tarrowind;
 namespace {
 
 void MarkStoryDone() {
-    for (const char* key : {"VideoPlayed", "TreeClearedTutorial", "BuildTutorial_Blaster", "GloomfiendsAttack",
-                            "BuildTutorial_Portal", "HeroTutorial", "BuildTutorial_Cabin", "BuildTutorial_Camp",
-                            "BuildTutorial_Barracks", "Units_Train", "BuildTutorial_PowerPlant", "PVPTutorial",
-                            "TutorialCompleted", "Improve_Base", "PVEAttack", "PVEDefence"})
+    for (const char* key :
+         {"VideoPlayed", "TreeClearedTutorial", "BuildTutorial_Blaster", "GloomfiendsAttack", "BuildTutorial_Portal",
+          "HeroTutorial", "BuildTutorial_Cabin", "BuildTutorial_Camp", "BuildTutorial_Barracks", "Units_Train",
+          "BuildTutorial_PowerPlant", "PVPTutorial", "TutorialCompleted", "Improve_Base", "PVEAttack", "PVEDefence"})
         Settings::SetInt(key, 1);
     for (const char* key : {"Build_Storages", "Upgrade_Barracks"})
         Settings::SetInt(key, 2);

@@ -22,7 +22,8 @@ void UI_SelectedBuilding::OnCreate() {
     _instance = this;
     _elements->SetActive(false);
 
-    Building::events.selected.Subscribe(this, [this](const Building& building) { Show(building.id, building.level()); });
+    Building::events.selected.Subscribe(this,
+                                        [this](const Building& building) { Show(building.id, building.level()); });
     Building::events.deselected.Subscribe(this, [this](const Building&) { SetStatus(false); });
     ObstacleBuilding::selectionChanged.Subscribe(this, [this](const ObstacleBuilding& obstacle, bool selected) {
         selected ? Show(obstacle.type, obstacle.level) : SetStatus(false);

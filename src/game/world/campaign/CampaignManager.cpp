@@ -102,7 +102,8 @@ void CampaignManager::SyncCampaignBuildings(const Data::List<Data::CampaignBuild
     }
 }
 
-void CampaignManager::SyncCurrentCampaignBuildings(int campaignNumber, const Data::List<Data::CampaignBuilding>& records) {
+void CampaignManager::SyncCurrentCampaignBuildings(int campaignNumber,
+                                                   const Data::List<Data::CampaignBuilding>& records) {
     if (const Ref<CampaignGrid> area = Area(campaignNumber)) {
         area->Clear();
         area->SyncBuildings(GetCampaignNewBuildings(area->id, records));

@@ -17,7 +17,10 @@ constexpr std::array folders{"actors/units",    "actors/heroes",  "actors/gloomf
 constexpr std::array singles{"effects/Drop", "effects/Spell", "effects/ZapPulse"};
 
 using enum SoundType;
-constexpr std::array cues{UnitReady, MudcladDrop, MudcladAttack, ScoutDrop, TinyDrop, TinyAttack, UnitDeath, SylvaDrop, SylvaAttack, SylvaDeath, FungulsAttack, FungulsDeath, DrebblerFire, DrebblerDeath, ProwlerAttack, ProwlerDeath, BlasterFire, JavelineerFire, NukeFire, BuildingDestroy};
+constexpr std::array cues{UnitReady,     MudcladDrop,  MudcladAttack,  ScoutDrop,     TinyDrop,
+                          TinyAttack,    UnitDeath,    SylvaDrop,      SylvaAttack,   SylvaDeath,
+                          FungulsAttack, FungulsDeath, DrebblerFire,   DrebblerDeath, ProwlerAttack,
+                          ProwlerDeath,  BlasterFire,  JavelineerFire, NukeFire,      BuildingDestroy};
 
 /// What a template names is read only when an object is made from it.
 void Rehearse(const std::filesystem::path& name) {

@@ -63,7 +63,8 @@ void ClanForm::Describe(Fields& fields) {
 
 void ClanForm::OnLoaded() {
     _pattern->max = Emblem::patternCount - 1;
-    Player::Answered<Answer::CreateClan>().Subscribe(this, [](const auto& it) { Conclude(createNotices, it.response); });
+    Player::Answered<Answer::CreateClan>().Subscribe(this,
+                                                     [](const auto& it) { Conclude(createNotices, it.response); });
     Player::Answered<Answer::EditClan>().Subscribe(this, [](const auto& it) { Conclude(editNotices, it.response); });
 }
 

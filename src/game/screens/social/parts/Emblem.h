@@ -4,7 +4,8 @@
 
 namespace Velmor::Tarrowind {
 
-/// A clan's coat of arms, and its name if that stands beside it. Both are another player's choice, so neither is trusted.
+/// A clan's coat of arms, and its name if that stands beside it. Both are another player's choice, so neither is
+/// trusted.
 class Emblem final : public Component {
 public:
     static constexpr int patternCount = 16;

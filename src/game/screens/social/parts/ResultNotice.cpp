@@ -6,8 +6,8 @@
 namespace Velmor::Tarrowind {
 
 void ShowResult(std::span<const ResultNotice> notices, int result) {
-    const auto notice =
-        std::ranges::find_if(notices, [result](const ResultNotice& it) { return it.result.value_or(result) == result; });
+    const auto notice = std::ranges::find_if(
+        notices, [result](const ResultNotice& it) { return it.result.value_or(result) == result; });
     if (notice == notices.end())
         return;
     if (notice->persian.empty())
