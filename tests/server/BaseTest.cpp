@@ -89,7 +89,7 @@ TEST_F(NewBase, ProducesFromTheEndOfConstructionAndTwiceAsFastWhileBoosted) {
 
 TEST_F(OldBase, HasEveryKindAndShowsItsStockInItsStorages) {
     for (const BuildingID kind : Data::valuesOf<BuildingID>)
-        EXPECT_TRUE(me().Count(kind) > 0 || Server::IsObstacle(kind) || kind == gloomfiendhouse) << Data::NameOf(kind);
+        EXPECT_TRUE(me().Count(kind) > 0 || Data::IsObstacle(kind) || kind == gloomfiendhouse) << Data::NameOf(kind);
     me().stock.gold = 77'777;
     int shown = 0;
     for (const auto& building : client.Sync().buildings) {

@@ -98,7 +98,7 @@ TEST_F(Tables, ComputerBasesKeepTheLimitsAndCanBeDestroyedWhole) {
         for (const Server::Structure& building : base.buildings) {
             const auto limits = Data::GetBuildingLimits(base.computerLevel, building.kind).value();
             EXPECT_LE(base.Count(building.kind), limits.count) << limits.id;
-            EXPECT_TRUE(Server::IsOrnament(building.kind) || building.level <= limits.maxLevel) << limits.id;
+            EXPECT_TRUE(Data::IsOrnament(building.kind) || building.level <= limits.maxLevel) << limits.id;
         }
         for (const auto type : {Data::BattleType::normal, Data::BattleType::war}) {
             const Data::BattleReport raid = Server::StageRaid(0, base, type);
@@ -116,7 +116,7 @@ TEST_F(Tables, EachCampaignAreaHoldsWhatItsMissionsCount) {
         int obstacles = 0;
         std::vector<int> houses;
         for (const Server::Structure& building : me().campaignBuildings) {
-            obstacles += building.area == campaign->id && Server::IsObstacle(building.kind);
+            obstacles += building.area == campaign->id && Data::IsObstacle(building.kind);
             if (building.area == campaign->id && building.kind == BuildingID::gloomfiendhouse)
                 houses.push_back(building.level);
         }
