@@ -94,9 +94,8 @@ TEST_F(Campaigns, ALockedAreaCanBeNeitherAttackedNorCleared) {
     ASSERT_TRUE(attack(0));
     const size_t fiends = me().fiends.size();
     client.Send(Request::PVEGloomfiendKilled{me().fiends.back().id});
-    const auto obstacle = std::ranges::find_if(me().campaignBuildings, [](const Server::Structure& it) {
-        return it.area == 2 && Data::IsObstacle(it.kind);
-    });
+    const auto obstacle = std::ranges::find_if(
+        me().campaignBuildings, [](const Server::Structure& it) { return it.area == 2 && Data::IsObstacle(it.kind); });
     EXPECT_EQ(client.Status(Request::CampaignRemove{obstacle->id}), 0);
     EXPECT_EQ(me().fiends.size(), fiends);
 }
