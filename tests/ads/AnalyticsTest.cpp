@@ -2,6 +2,8 @@
 #include "platform/Settings.h"
 #include "platform/storage/Files.h"
 
+#include <thread>
+
 namespace Testing {
 namespace {
 using Platform::EventParameters;
@@ -91,6 +93,17 @@ TEST_F(AnalyticsTest, RemoteValuesReplaceTheCallersFallbackOnceReady) {
     facade().updateUserLevelLTV(0.25, "Banner");
     game.Step();
     EXPECT_THAT(Names("analytics"), ElementsAre("AdLTV_OneDay_Top10Percent"));
+}
+
+TEST_F(AnalyticsTest, AnAnswerFromAnotherThreadIsActedOnInTheMainThread) {
+    services().analytics.script.checksOnWorker = true;
+    Configure("{}");
+    Launch();
+    std::optional<std::thread::id> filledOn;
+    facade().setFirebaseRemoteFuntionsForGameLogic(this, [&](auto&) { filledOn = std::this_thread::get_id(); }, {});
+    game.RunUntil([&] { return handOvers > 0 && facade().isSDKInitialized(); });
+    EXPECT_EQ(filledOn, std::this_thread::get_id());
+    EXPECT_EQ(Sent("attribution", "start").size(), 1u);
 }
 
 TEST_F(AnalyticsTest, ALevelsEndTellsTheAdsWatchedSinceItsStart) {

@@ -116,6 +116,22 @@ TEST_F(StartUpTest, RefusedConsentStartsNeitherAnalyticsNorANetwork) {
     game.RunFor(5s);
     for (const char* service : {"analytics", "attribution", "direct-ads", "mediated-ads"})
         EXPECT_THAT(Names(service), IsEmpty()) << service;
+
+    // With AdMob never started, its rewarded interstitials were never switched on.
+    Corvanta::showRVInter(Placeholders::Shop, this, {});
+    EXPECT_FALSE(facade().isRewardedInterestitialAvailble());
+    EXPECT_EQ(Log::Count("Exception While Showing RV Inter "), 1);
+}
+
+TEST_F(StartUpTest, ATrackingAnswerStartsAnalyticsWithoutTheSecondService) {
+    services().consent.script.granted = false;
+    Start();
+    facade().ByteBrewHelperObj->Destroy();
+    game.Step();
+    facade().ATTStatusRecieved(3);
+    game.RunFor(1s);
+    EXPECT_EQ(Log::Count("Firebase is ready"), 1);
+    EXPECT_EQ(Log::Count("ByeBrew Initiated..."), 1);
 }
 
 TEST_F(StartUpTest, ARemoteConfigurationReplacesTheLocalOneOnlyWhenLongEnoughAndSound) {

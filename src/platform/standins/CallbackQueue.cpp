@@ -7,15 +7,20 @@
 namespace Platform {
 
 void CallbackQueue::Post(std::function<void()> callback, double delaySeconds) {
-    if (callback)
-        _waiting.emplace(_now + delaySeconds, std::move(callback));
+    if (!callback)
+        return;
+    const std::scoped_lock lock(_mutex);
+    _waiting.emplace(_now + delaySeconds, std::move(callback));
 }
 
 void CallbackQueue::Advance(double seconds) {
-    _now += seconds;
     std::vector<std::function<void()>> due;
-    while (!_waiting.empty() && _waiting.begin()->first <= _now)
-        due.push_back(std::move(_waiting.extract(_waiting.begin()).mapped()));
+    {
+        const std::scoped_lock lock(_mutex);
+        _now += seconds;
+        while (!_waiting.empty() && _waiting.begin()->first <= _now)
+            due.push_back(std::move(_waiting.extract(_waiting.begin()).mapped()));
+    }
     for (const auto& callback : due) {
         try {
             callback();

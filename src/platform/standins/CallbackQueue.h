@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <map>
+#include <mutex>
 
 namespace Platform {
 
-/// Holds the stand-ins' answers back until a later frame, as a real service would.
+/// Holds the stand-ins' answers back until a later frame, as a real service would. A service may post from any
+/// thread; the callbacks run on the thread that advances the queue, the main one.
 class CallbackQueue {
 public:
     void Post(std::function<void()> callback, double delaySeconds = 0);
@@ -14,6 +16,7 @@ public:
     void Advance(double seconds);
 
 private:
+    std::mutex _mutex;
     double _now = 0;
     std::multimap<double, std::function<void()>> _waiting;
 };
