@@ -1,6 +1,9 @@
 #include "driver/EngineTest.h"
+#include "net/Tessaline.h"
 #include "net/ThreadDispatcher.h"
 #include "net/Threading.h"
+
+#include <thread>
 
 namespace Velmor::Tessaline::Client {
 namespace {
@@ -32,6 +35,18 @@ TEST_F(QueuesTest, WhatTheDispatcherAddsToItselfRunsInTheSameDrain) {
     ASSERT_EQ(failing.wait_for(std::chrono::seconds(0)), std::future_status::ready);
     EXPECT_TRUE(outer.get());
     EXPECT_THROW(failing.get(), std::range_error);
+}
+
+TEST_F(QueuesTest, ALossThatReachesTheMainThreadAfterItsListenerIsGoneIsDropped) {
+    int heard = 0;
+    auto listener = std::make_unique<Engine::Tracked>();
+    const Engine::Tracked* owner = listener.get();
+    Tessaline::SubscribeToDisconnection(owner, [&] { ++heard; });
+    std::thread([] { Tessaline::OnDisconnectedFromServer.Raise(); }).join();
+    listener.reset();
+    game.Step();
+    Tessaline::OnDisconnectedFromServer.Unsubscribe(owner);
+    EXPECT_EQ(heard, 0);
 }
 
 } // namespace

@@ -134,7 +134,7 @@ TEST_F(SessionJourney, TriesAgainAfterNoServerASilentOneAndOneThatHangsUp) {
 TEST_F(SessionJourney, AServerLostInPlayLeavesABoxThatNothingReplaces) {
     Play(Start::veteran);
     const int64_t id = player().data->id;
-    Data::isPVEAttack = true;
+    Data::isPVEAttack = Data::isGloomFiendDefenseReady = Data::isBuildingsRemoved = true;
     server.DropConnections();
     game.WaitFor("MessageBox/Disconnection");
 
@@ -147,7 +147,7 @@ TEST_F(SessionJourney, AServerLostInPlayLeavesABoxThatNothingReplaces) {
 
     PressAndReturnToTheBase();
     EXPECT_EQ(player().data->id, id);
-    EXPECT_FALSE(Data::isPVEAttack);
+    EXPECT_FALSE(Data::isPVEAttack || Data::isGloomFiendDefenseReady || Data::isBuildingsRemoved);
 }
 
 TEST_F(SessionJourney, AServerLostBehindTheLoadingBarIsNoticed) {
@@ -276,7 +276,10 @@ TEST_F(SessionJourney, ChangesToPersianAndBack) {
     EXPECT_FALSE(Usable("Languages/english"));
     Look("core/languages");
 
+    ASSERT_TRUE(Data::isDataSynced);
     choose("persian", "Confirm");
+    // Or the first sync after the restart would not rebuild the base.
+    EXPECT_FALSE(Data::isDataSynced);
     game.RunFor(1s);
     EXPECT_EQ(game.Text("Start/Progress"), "در حال بارگذاری…");
     Look("core/start-persian");
