@@ -136,6 +136,10 @@ TEST_F(PortalJourney, AnUpgradeEndsOnceEvenAwayFromHome) {
 
 TEST_F(PortalJourney, ShowsWhatItCanOfAnOddTable) {
     auto& table = player().initializationData->serverHeros;
+    OpenPortal();
+    EXPECT_GT(Fill("Portal/Hitpoints/Gain"), 0);
+    Close("Portal");
+    // Without the highest level there is nothing to measure the bars by.
     table.pop_back();
     OpenPortal();
     EXPECT_EQ(game.Text("Portal/Hitpoints"), "Hitpoints: 780+120");

@@ -11,12 +11,15 @@ void HeroStat::Describe(Fields& fields) {
     fields.Add(FIELDS(_caption, _text, _oldFill, _newFill));
 }
 
-void HeroStat::Show(float current, float next, float highest) {
+void HeroStat::Show(float current, float next, std::optional<float> highest) {
     _text->SetText(fmt::format("{}: {}+{}", _caption, current, next - current));
-    if (highest <= 0)
-        return;
-    _oldFill->SetFill(current / highest);
-    _newFill->SetFill(next / highest);
+    if (!highest) {
+        _oldFill->SetFill(0);
+        _newFill->SetFill(0);
+    } else if (*highest > 0) {
+        _oldFill->SetFill(current / *highest);
+        _newFill->SetFill(next / *highest);
+    }
 }
 
 } // namespace Velmor::Tarrowind

@@ -180,7 +180,8 @@ void UI_SummonPortal::ShowOffer(const Data::ServerHero* current, const Data::Ser
 
     const auto maxHeroData = Player::instanse()->GetServerHero(_id, fullLevel);
     const auto show = [&](HeroStat& stat, auto value) {
-        stat.Show(current->*value, next.*value, maxHeroData ? (*maxHeroData).*value : 0);
+        stat.Show(current->*value, next.*value,
+                  maxHeroData ? std::optional<float>((*maxHeroData).*value) : std::nullopt);
     };
     show(*_DamagePerSecond, &Data::ServerHero::damage);
     show(*_Hitpoints, &Data::ServerHero::health);
