@@ -27,11 +27,13 @@ Ref<Building> BuildingUnder(const IsoGrid& grid, Vec2 point) {
     return grid.BuildingAt(grid.WorldToCell(point));
 }
 
-/// Null ends the selection.
+/// Null ends the selection. A building takes the place of a selected obstacle, with which it shares the label and the
+/// option strip.
 void Select(const Ref<Building>& building) {
-    if (building)
+    if (building) {
+        ObstacleBuildingManager::instance()->ReleaseSelection();
         building->Selected();
-    else if (Building::selectedInstanse)
+    } else if (Building::selectedInstanse)
         Building::selectedInstanse->Deselected();
 }
 

@@ -1,4 +1,5 @@
 #include "game/common/Tutorial.h"
+#include "game/screens/store/UI_Build.h"
 #include "game/world/building/BuildingPrefab.h"
 #include "game/world/campaign/CampaignGrid.h"
 #include "game/world/campaign/CampaignManager.h"
@@ -104,6 +105,29 @@ TEST_F(CampaignJourney, DoesNotMoveItsBuildings) {
     }
     EXPECT_EQ(monument->footprint().first(), cell);
     EXPECT_EQ(Sent(RequestsID::REPLACE), 0);
+}
+
+TEST_F(CampaignJourney, ConfirmsAPlacementWhereItFitsTheGridThatItStandsOn) {
+    Play(Start::veteran);
+    const auto place = [&](Ref<CampaignGrid> on, Vec2i cell) {
+        const Ref<Building> tree = GetBuildingPrefab(BuildingID::decore_tree)->Instantiate(std::move(on));
+        tree->BeginPlacing(cell.x, cell.y);
+        UI_Build::instanse()->SetStatus(true);
+        const bool confirmable = Usable("Build/Confirm");
+        tree->RemovedFromGrid();
+        return confirmable;
+    };
+
+    std::optional<Vec2i> takenAtHome;
+    for (int x = 0; x < area().gridSize.x && !takenAtHome; ++x)
+        for (int y = 0; y < area().gridSize.y && !takenAtHome; ++y)
+            if (area().CanPlace({x, y}) && !home().CanPlaceBuilding(x, y, 1, 1))
+                takenAtHome = Vec2i(x, y);
+    ASSERT_TRUE(takenAtHome);
+    EXPECT_TRUE(place(&area(), *takenAtHome)) << "the home grid has no say on an area";
+
+    EXPECT_FALSE(place(nullptr, First(BuildingID::commandcenter).footprint().first()));
+    EXPECT_TRUE(place(nullptr, home().GetBestBuildingPlace(1, 1))) << "a new placing starts from its own place";
 }
 
 TEST_F(CampaignJourney, SwapsAPlacedBuildingForItsRecord) {

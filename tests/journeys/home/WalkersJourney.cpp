@@ -75,6 +75,21 @@ TEST_F(WalkersJourney, ABuilderIsFoundAtWorkAfterARestartAndGoesHomeWhenHisSiteV
     EXPECT_FALSE(builder->builderAssigned);
 }
 
+TEST_F(WalkersJourney, TheOnlyBuilderFoundAtWorkGoesHomeWhenASyncEndsTheWork) {
+    Play(Start::newcomer);
+    server.Account().First(BuildingID::commandcenter).doneAt = server.now() + 200s;
+    game.Restart();
+    const Ref<Builder> builder = manager().currentBuilders.at(0);
+    const Ref<Building> site = home().getBuilding(BuildingID::commandcenter);
+    game.RunUntil([&] { return builder->isConstructing(); }, 4s);
+    ASSERT_EQ(builder->targetBuilding, site);
+
+    FinishOnServer();
+    game.RunUntil([&] { return !builder->shown(); }, 60s);
+    EXPECT_FALSE(builder->builderAssigned || site->builderAssigned);
+    EXPECT_EQ(builder->targetBuilding, home().getBuilding(BuildingID::workercabin));
+}
+
 TEST_F(WalkersJourney, ABuilderWithoutACabinHidesWhereHeStandsAndDestroyedOnesLeaveTheList) {
     Play(Start::newcomer);
     Building& center = First(BuildingID::commandcenter);
