@@ -25,8 +25,11 @@ void MemberList::OnLoaded() {
     const auto reload = [](const auto&) { UI_Clan::instanse()->Open(); };
     Player::Answered<Answer::PromoteMember>().Subscribe(this, reload);
     Player::Answered<Answer::DemoteMember>().Subscribe(this, reload);
-    Player::Answered<Answer::KickMember>().Subscribe(
-        this, [this](const auto& answer) { kickResponse(answer.memberID, answer.response); });
+    Player::Answered<Answer::KickMember>().Subscribe(this, [this](const auto& answer) {
+        // The one who was thrown out hears it too, and the clan screen closes for them.
+        if (answer.response != Answer::KickMember::pushed)
+            kickResponse(answer.memberID, answer.response);
+    });
 }
 
 void MemberList::CreateMembersList(const Data::Clan& clan) {
