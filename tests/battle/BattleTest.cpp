@@ -208,13 +208,17 @@ TEST_F(DefendingHero, FightsTheUnitThatSharesADeadHerosIndex) {
 }
 
 TEST_F(DefendingHero, IsNeitherAttackedNorDistractedAcrossAWall) {
-    // The walls' low indices are also indices of movers.
+    // The walls' low indices are also indices of movers. The unit that it passed over falls to a defence before the
+    // next one comes: no trace of the way to the first may keep it from striking the second.
     base.Enclose(10, 10, 1);
+    base.AddDefence(4, 9, 5);
     Start();
     battle.AddUnit(MakeUnit(21, {.health = 10, .attackRange = 3}), 8, 9, journal.Mover());
     battle.AddOpHero(MakeHero(29, {.moveSpeed = 0.01f, .attackRange = 5}), 10, 10, journal.Mover());
     Play(battle, 40);
-    EXPECT_THAT(journal["target"], IsEmpty());
+    EXPECT_THAT(journal["target 29"], IsEmpty());
+    EXPECT_THAT(journal["attack 21"], Not(Contains("attack 21 opHero 0")));
+    ASSERT_THAT(journal["die"], ElementsAre("die 21"));
 
     battle.AddUnit(MakeUnit(22, dummy), 10, 10, journal.Mover());
     Play(battle, 25);

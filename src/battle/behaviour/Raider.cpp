@@ -1,7 +1,5 @@
 #include "battle/behaviour/Raider.h"
 
-#include <algorithm>
-
 namespace Velmor::Tarrowind::Sim {
 
 namespace {
@@ -109,8 +107,12 @@ std::optional<Route> Raider::RouteAmong(const Targets& targets, bool wallsPriori
     if (wallsPriority)
         if (std::optional<Route> wall = router.GetPathToWall(targets))
             return wall;
-    return router.GetPathToBuilding(
-        std::ranges::min_element(targets.rbegin(), targets.rend(), {}, &Candidate::distance)->building);
+    // Each candidate replaces the one kept unless that one is strictly nearer: the last of equals wins.
+    const Candidate* nearest = &targets.front();
+    for (const Candidate& candidate : targets)
+        if (!(nearest->distance < candidate.distance))
+            nearest = &candidate;
+    return router.GetPathToBuilding(nearest->building);
 }
 
 void Raider::Take(TargetType type, const std::optional<Route>& route) {
