@@ -6,6 +6,9 @@
 #include "data/Codec.h"
 #include "support/Folders.h"
 
+#include <sys/wait.h>
+
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -42,6 +45,33 @@ INSTANTIATE_TEST_SUITE_P(Replay, StoredBattle,
 TEST(Replay, RefusesAFileThatHoldsNoReport) {
     EXPECT_THROW(LoadReport(Fixture("missing.xml")), std::runtime_error);
     EXPECT_THROW(LoadReport(Fixture("lone.trace")), Data::CodecError);
+}
+
+TEST(Replay, TheToolPrintsTheTraceOrOneLineOfComplaint) {
+    const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("battle-trace");
+    const auto run = [&](const std::filesystem::path& report) {
+        const std::string command = fmt::format("'{}' '{}' 2>&1", program.string(), report.string());
+        FILE* pipe = popen(command.c_str(), "r");
+        std::string output;
+        std::array<char, 4096> buffer;
+        for (size_t count; (count = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
+            output.append(buffer.data(), count);
+        const int status = pclose(pipe);
+        return std::pair(WIFEXITED(status) ? WEXITSTATUS(status) : -1, output);
+    };
+    EXPECT_EQ(run(Fixture("lone.xml")), std::pair(0, Testing::ReadFile(Fixture("lone.trace"))));
+
+    const Testing::TempFolder folder;
+    std::ofstream(folder.path() / "empty.xml").flush();
+    std::ofstream(folder.path() / "wrong.xml")
+        << "<?xml version=\"1.0\"?>\n<BattleReport><totalFrames>many</totalFrames>"
+           "</BattleReport>\n";
+    for (const auto& bad : {Fixture("lone.trace"), Fixture("missing.xml"), folder.path() / "empty.xml",
+                            folder.path() / "wrong.xml", folder.path()}) {
+        const auto [status, output] = run(bad);
+        EXPECT_EQ(status, 1) << bad;
+        EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+    }
 }
 
 TEST(Replay, PlaysToTheEndForAnOutcome) {
