@@ -96,6 +96,9 @@ std::optional<Route> Raider::FindDefender() const {
 }
 
 std::optional<Route> Raider::FindBuilding(Data::TargetPriority priority) const {
+    // Once the base has fallen, those who are left ask on every frame.
+    if (_field.standingTargets().empty())
+        return std::nullopt;
     return RouteAmong(TargetTable(_field, _self).For(priority), priority == Data::TargetPriority::walls);
 }
 
