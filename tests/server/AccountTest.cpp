@@ -114,6 +114,78 @@ TEST_F(Accounts, AMalformedRequestClosesOnlyItsConnection) {
     EXPECT_EQ(me().stock.gold, 0);
 }
 
+/// Sound requests of most kinds, about things that the account has.
+std::vector<Data::Bytes> Samples(Server::Account& me, const std::string& password, int64_t clan) {
+    const int64_t wall = me.First(BuildingID::wall).id;
+    const int64_t mine = me.First(BuildingID::mine).id;
+    const int64_t unit = me.units.front().id;
+    const int64_t hero = me.hero->id;
+    const Server::Fiend& fiend = me.fiends.front();
+    const Request::ClanForm<RequestsID::CREATECLAN> form{Data::EncodeString("Forgers"), 0, 1, 2, 0, "000000", "FFFFFF"};
+    return {
+        EncodeFrame(Request::Build{.kind = BuildingID::mine, .x = 1, .y = 1}),
+        EncodeFrame(Request::Build{
+            .kind = BuildingID::decoration, .x = 1, .y = 1, .level = 2, .campaign = true, .campaignID = 1}),
+        EncodeFrame(Request::Build{.x = 1, .y = 1, .layout = Layout::war, .placingID = wall}),
+        EncodeFrame(Request::Replace{wall, 1, 1}),
+        EncodeFrame(Request::ConsumeObstacleResource{BuildingID::obstacle}),
+        EncodeFrame(Request::Upgrade{wall}),
+        EncodeFrame(Request::InstantBuild{mine}),
+        EncodeFrame(Request::Collect{mine}),
+        EncodeFrame(Request::Boost{mine}),
+        EncodeFrame(Request::CampaignRemove{me.campaignBuildings.front().id}),
+        EncodeFrame(Request::Research{Data::ResearchType::unit, "mudclad"}),
+        EncodeFrame(Request::InstantResearch{Data::ResearchType::hero, "sylvia"}),
+        EncodeFrame(Request::CancelTrain{unit}),
+        EncodeFrame(Request::HeroRegen{hero}),
+        EncodeFrame(Request::InstantRegen{hero}),
+        EncodeFrame(Request::BuyShield{1}),
+        EncodeFrame(Request::BuyResource{Data::BuyResourcePack::gold_1}),
+        EncodeFrame(Request::BuyGem{.password = password}),
+        EncodeFrame(Request::AddResource{1, 1, 1, 1}),
+        EncodeFrame(Request::PVEEnemyKilled{1, 1, 1}),
+        EncodeFrame(Request::PVEGloomfiendKilled{fiend.id, fiend.house}),
+        EncodeFrame(Request::BattleEnd{false, 10}),
+        EncodeFrame(Request::GetClans{0}),
+        EncodeFrame(Request::PlayersRank{0}),
+        EncodeFrame(Request::OpenClan{0, clan}),
+        EncodeFrame(Request::JoinClan{clan}),
+        EncodeFrame(form),
+        EncodeFrame(Request::JoinResponse{1, true}),
+        EncodeFrame(Request::PromoteMember{1}),
+        EncodeFrame(Request::Scout{1}),
+        EncodeFrame(Request::WarAttack{1}),
+        EncodeFrame(Request::WarReport{1}),
+        EncodeFrame(Request::BattleReport{1}),
+        EncodeFrame(Request::GetChats{Data::ChatType::clan, 0}),
+        EncodeFrame(Request::SendChat{Data::EncodeString("Hi"), Data::ChatType::clan, clan}),
+        EncodeFrame(Request::ReportChat{1}),
+    };
+}
+
+TEST_F(Accounts, NoRequestWithAHostileNumberHarmsTheServer) {
+    const auto samples = Samples(me(), client.password, server.world().clans.all().begin()->first);
+    std::optional<WireClient> vandal;
+    const auto reconnect = [&] {
+        vandal.emplace(server.port(), [this] { server.Poll(); });
+        vandal->LogIn(client.password);
+    };
+    reconnect();
+    constexpr size_t fieldsStart = 3 * sizeof(int32_t); // after the length, the type and the request's id
+    for (const Data::Bytes& sample : samples) {
+        for (size_t at = fieldsStart; at < sample.size(); ++at) {
+            for (const int32_t number : {INT32_MIN, -1, INT32_MAX}) {
+                Data::Bytes forged = sample;
+                std::memcpy(forged.data() + at, &number, std::min(sizeof number, forged.size() - at));
+                vandal->SendBytes(forged);
+                if (vandal->IsClosed())
+                    reconnect();
+            }
+        }
+    }
+    EXPECT_EQ(client.Sync().id, client.accountID);
+}
+
 TEST_F(Accounts, ARequestThatFailsHalfWayChangesNothing) {
     // A level that has no rule makes the answer fail after the hero's recovery has been noticed.
     const int64_t lastID = server.world().lastID;

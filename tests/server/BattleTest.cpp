@@ -9,6 +9,14 @@ using Data::BattleType;
 using Raids = VeteranTest;
 using Campaigns = VeteranTest;
 
+/// In the storages and the mines.
+double GoldOf(const Server::Account& account) {
+    double gold = account.stock.gold;
+    for (const Server::Structure& building : account.buildings)
+        gold += building.kind == BuildingID::mine ? building.produce : 0;
+    return gold;
+}
+
 TEST_F(Raids, EachSearchCostsGoldAndFindsAnotherBaseOfTheSameLevel) {
     int64_t last = 0;
     me().stock.gold = 10 * 200;
@@ -46,14 +54,8 @@ TEST_F(Raids, APersonIsPlunderedShieldedAndCanReplayIt) {
     EXPECT_TRUE(me().units.empty());
     EXPECT_EQ(me().stock.gold, 0) << "Loot is credited as the client reports it, not again at the end.";
     EXPECT_EQ(me().trophies, before.trophies + result.trophies);
-    const auto goldOf = [](const Server::Account& account) {
-        double gold = account.stock.gold;
-        for (const Server::Structure& building : account.buildings)
-            gold += building.kind == BuildingID::mine ? building.produce : 0;
-        return gold;
-    };
     EXPECT_GT(result.lootedGold, 0);
-    EXPECT_EQ(goldOf(server.Account()), goldOf(before) - result.lootedGold);
+    EXPECT_EQ(GoldOf(server.Account()), GoldOf(before) - result.lootedGold);
     EXPECT_EQ(server.Account().shieldEnd, testEpoch + 3h);
 
     WireClient other = Connect();
@@ -65,6 +67,32 @@ TEST_F(Raids, APersonIsPlunderedShieldedAndCanReplayIt) {
     const BattleOutcome replayed = PlayToEnd(*other.Ask<Answer::BattleReport>(Request::BattleReport{item.id}).report);
     EXPECT_EQ(replayed.stars, result.stars);
     EXPECT_EQ(replayed.loot.looted.gold, result.lootedGold);
+}
+
+TEST_F(Raids, AgainstAWanderingHeroTheLootIsWhatTheClientCounted) {
+    const auto victim = server.CreateAccount(Start::veteran, "Victim");
+    const int64_t heroID = server.Account().hero->id;
+    const double goldBefore = GoldOf(server.Account());
+    for (const auto& [id, account] : server.world().accounts.all())
+        if (account.isComputer())
+            server.world().accounts.Edit(id).computerLevel = 4;
+    me().stock.gold = 200;
+
+    const auto found = client.Ask<Answer::BattleFind>(Request::BattleFind{});
+    ASSERT_EQ(found.target, victim.accountID);
+    ASSERT_TRUE(StartBattle(client, found.target, BattleType::normal).confirmed());
+    DeployAll(client);
+    client.Send(Request::BattleFrame{{.frame = 2, .opHeroes = {{heroID, 22, 22}}}});
+    client.Send(Request::PVEEnemyKilled{1234, 0, 0});
+    client.Send(Request::PVEEnemyKilled{-50, 321, 0});
+    const auto result = client.Ask<Answer::BattleEnd>(Request::BattleEnd{true, 900});
+
+    EXPECT_EQ(std::tuple(result.lootedGold, result.lootedPower, result.lootedWood), std::tuple(1234, 321, 0));
+    EXPECT_EQ(GoldOf(server.Account()), goldBefore - 1234);
+    WireClient other = Connect();
+    other.LogIn(victim.password);
+    const auto item = other.Ask<Answer::BattleReports>(Request::BattleReports{}).reports.at(0);
+    EXPECT_EQ(std::pair(item.gold, item.power), std::pair(1234, 321));
 }
 
 TEST_F(Raids, WalkingAwayDoesNotEscapeADefeat) {

@@ -9,9 +9,14 @@ constexpr int xpForEachArea = 10;
 
 /// The loot of raids arrives this way too.
 void PVEEnemyKilled(Context& context, const Request::PVEEnemyKilled& request) {
-    context.me().Receive({request.gold, request.power, request.wood});
+    const Resources loot{std::max(request.gold, 0), std::max(request.power, 0), std::max(request.wood, 0)};
+    context.me().Receive(loot);
     if (context.session.skirmish)
-        context.session.skirmish->reportedGold += std::max(request.gold, 0);
+        context.session.skirmish->reportedGold += loot.gold;
+    if (std::optional<Engagement>& raid = context.session.engagement; raid && raid->begun)
+        for (const Resource resource : allResources)
+            raid->reported.*resource =
+                static_cast<int>(std::min<int64_t>(int64_t{raid->reported.*resource} + loot.*resource, INT32_MAX));
 }
 
 /// The start record is only read to see that it is sound, here and in a defence.

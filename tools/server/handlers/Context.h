@@ -17,6 +17,7 @@ struct Engagement {
     int64_t warID = 0;
     bool begun = false;
     bool heroDeployed = false;
+    Resources reported; ///< The loot that the client has told of since the start.
 };
 
 /// A fight against gloomfiends, which only the client simulates.

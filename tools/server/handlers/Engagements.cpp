@@ -12,20 +12,27 @@ namespace {
 
 constexpr int reportsKept = 20;
 
-void Plunder(Account& defender, const FoughtRaid& fought, DateTime now) {
+/// Takes `loot` from the producers that the battle robbed, as far as they hold it, and the rest from the storages.
+void Plunder(Account& defender, const FoughtRaid& fought, Resources loot, DateTime now) {
     Advance(defender, now);
-    for (const auto& [id, loot] : fought.lootByBuilding) {
+    for (const auto& [id, robbed] : fought.lootByBuilding) {
         Structure* building = FindById(defender.buildings, id);
         if (const Resource product = building ? ProductOf(building->kind) : nullptr) {
-            building->produce = std::max(0.0, building->produce - loot.*product);
-            continue;
+            const double taken = std::clamp<double>(std::min(loot.*product, robbed.*product), 0, building->produce);
+            building->produce -= taken;
+            loot.*product -= static_cast<int>(taken);
         }
-        for (const Resource resource : allResources)
-            defender.stock.*resource = std::max(0, defender.stock.*resource - loot.*resource);
     }
+    for (const Resource resource : allResources)
+        defender.stock.*resource = std::max(0, defender.stock.*resource - std::max(loot.*resource, 0));
     if (fought.outcome.stars > 0)
         defender.shieldEnd =
             std::max(defender.shieldEnd, now + std::chrono::minutes(Data::shieldMinutesAmountToBattleLost));
+}
+
+/// A defending hero wanders at random, so that a battle against one takes another course when it is fought again.
+bool MetAHero(const Data::BattleReport& raid) {
+    return std::ranges::any_of(raid.frames, [](const Data::BattleFrame& frame) { return !frame.opHeroes.empty(); });
 }
 
 void RecordWarAttack(Context& context, const Engagement& engagement, const RaidOutcome& outcome) {
@@ -70,7 +77,10 @@ RaidOutcome EndEngagement(Context& context, std::optional<int> lastFrame) {
     if (!engagement || !engagement->begun)
         return {};
     const FoughtRaid fought = Fight(engagement->raid, lastFrame, engagement->stakes);
-    const RaidOutcome& outcome = fought.outcome;
+    RaidOutcome outcome = fought.outcome;
+    // Against a hero, the loot holds that the client counted as it went, and that was credited.
+    if (MetAHero(engagement->raid))
+        outcome.loot = engagement->reported;
 
     Account& me = context.me();
     me.trophies = std::max(0, me.trophies + outcome.trophies);
@@ -84,7 +94,7 @@ RaidOutcome EndEngagement(Context& context, std::optional<int> lastFrame) {
     Account& defender = context.world.accounts.Edit(engagement->raid.defender);
     defender.trophies = std::max(0, defender.trophies - outcome.trophies);
     if (!defender.isComputer() && engagement->warID == 0)
-        Plunder(defender, fought, context.now);
+        Plunder(defender, fought, outcome.loot, context.now);
     FileReport(context, std::move(engagement->raid), outcome);
     return outcome;
 }
