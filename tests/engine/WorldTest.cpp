@@ -64,6 +64,19 @@ TEST_F(WorldTest, ThingsAreDrawnFromBackToFrontAndGroupsAsOne) {
     EXPECT_NEAR(at({3, 4}) >> 16 & 0xFF, 0x80, 1);
 }
 
+TEST_F(WorldTest, ColoursOutOfRangeSaturate) {
+    const auto scene = Make(R"(<Object><Camera/><SpriteRenderer sprite="dots/blue" position="3 0"/></Object>)");
+    scene->GetInChildren<Camera>()->background = {2, -1, 0.5f};
+    scene->GetInChildren<SpriteRenderer>()->color = {-1, 2, 3, 7};
+    const Bitmap picture = runtime.Capture();
+    const auto at = [&](Vec2 world) {
+        const Vec2i pixel = Camera::main()->WorldToScreen(world);
+        return picture.At(pixel.x, pixel.y);
+    };
+    EXPECT_EQ(at({-3, 0}), 0xFFFF0080);
+    EXPECT_EQ(at({3, 0}), blue);
+}
+
 TEST_F(WorldTest, AnAnimatorRestartsOnlyWhenAsked) {
     const auto object = Make(
         R"(<SpriteRenderer component="Animator" controller="dots/body" when="hit=1:Once" removeWhenDone="true"/>)");

@@ -170,9 +170,10 @@ void Window::Render(const DrawList& list) {
     ++_frame;
 
     SDL_Renderer* renderer = _renderer.get();
-    const glm::ivec3 background = glm::vec3(list.background.r, list.background.g, list.background.b) * 255.f;
+    const auto channel = [](float value) { return static_cast<Uint8>(Saturate(value) * 255 + 0.5f); };
+    const Color& background = list.background;
     SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
+    SDL_SetRenderDrawColor(renderer, channel(background.r), channel(background.g), channel(background.b), 255);
     SDL_RenderClear(renderer);
 
     for (const DrawCalls::Call& call : _calls.Merge(list, size())) {
