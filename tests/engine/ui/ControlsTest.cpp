@@ -1,4 +1,5 @@
 #include "engine/graphics/DrawList.h"
+#include "engine/input/Input.h"
 #include "engine/ui/DropDown.h"
 #include "engine/ui/PointerArea.h"
 #include "engine/ui/Slider.h"
@@ -74,6 +75,22 @@ TEST_F(Controls, AHandlerMayDestroyItsButton) {
         game.TapAt(Box("B").center());
         EXPECT_THAT(Heard(), testing::Not(testing::HasSubstr("!")));
     }
+}
+
+TEST_F(Controls, InputSeesTheInterfaceAsItWasBeforeAClickChangedIt) {
+    Show(R"(<TextButton name="B"/>)");
+    Button& button = Watch("B");
+    button.onClick.Subscribe(&listener, [&] { button.object().Destroy(); });
+    std::vector<std::string> seen;
+    const auto look = [&](Vec2 point) {
+        const std::vector<Ref<Object>> hits = Interface::Raycast(point);
+        seen.push_back(hits.empty() ? "nothing" : hits.front()->name());
+    };
+    Input::current().released.Subscribe(&listener, look);
+    Input::current().tapped.Subscribe(&listener, look);
+    game.TapAt(Box("B").center());
+    EXPECT_EQ(Heard(), "v^!");
+    EXPECT_THAT(seen, ElementsAre("B", "B"));
 }
 
 TEST_F(Controls, ARaycastGivesAllHitsFromTheFront) {
