@@ -108,6 +108,20 @@ TEST_F(SceneTest, WhatIsHandedToADyingObjectEndsWithIt) {
     EXPECT_FALSE(late);
 }
 
+TEST_F(SceneTest, AParentThatHasGoneIsAMistakeAndNotTheTopOfTheScene) {
+    Write("templates/Crate.xml", "<Object/>");
+    const Ref<Object> gone = Object::Create("gone");
+    const Ref<Object> child = Object::Create("child");
+    Destroy(gone);
+    const size_t tops = Scenes::root().children().size();
+
+    EXPECT_THROW(Object::Create("orphan", gone), DeadReference);
+    EXPECT_THROW(Template::Load("Crate").Instantiate(gone), DeadReference);
+    EXPECT_THROW(child->SetParent(gone), DeadReference);
+    EXPECT_EQ(Scenes::root().children().size(), tops);
+    EXPECT_TRUE(child && !child->parent());
+}
+
 TEST_F(SceneTest, WhatALeavingSceneMakesDoesNotReachTheNext) {
     Write("scenes/First.xml", "<Scene/>");
     Make("<Probe/>")->Get<Probe>()->onDestroy = [] { Object::Create("debris"); };

@@ -68,6 +68,8 @@ public:
     T* operator->() const { return &**this; }
 
     explicit operator bool() const { return static_cast<bool>(_lifeline); }
+    /// Whether it was given a target that has since been destroyed, which an empty `Ref` never was.
+    bool expired() const { return _target && !_lifeline; }
     bool operator==(const Ref& other) const { return get() == other.get(); }
     bool operator==(const T* other) const { return get() == other; }
     bool operator==(std::nullptr_t) const { return !_lifeline; }

@@ -17,7 +17,8 @@ Object::~Object() {
 }
 
 Ref<Object> Object::Create(std::string name, Ref<Object> parent) {
-    auto* object = new Object(std::move(name), parent ? parent.get() : &Stage::current().root());
+    // A parent that has gone is a mistake, and not the top of the scene: it throws.
+    auto* object = new Object(std::move(name), parent || parent.expired() ? &*parent : &Stage::current().root());
     object->RefreshActivity();
     object->_parent->NotifyChildrenChanged();
     return object;
@@ -97,7 +98,7 @@ Object* Object::parent() const {
 void Object::SetParent(Ref<Object> parent) {
     if (_dying)
         return;
-    Object& newParent = parent ? *parent : Stage::current().root();
+    Object& newParent = parent || parent.expired() ? *parent : Stage::current().root();
     if (newParent.IsWithin(*this))
         throw std::logic_error(path() + " cannot be put below itself");
     if (newParent._dying)

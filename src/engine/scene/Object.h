@@ -14,7 +14,7 @@ class SortingGroup;
 /// A node of the scene tree: a name, a transform, children and components.
 class Object final : public Tracked {
 public:
-    /// A new empty object, at the top of the scene when it has no parent.
+    /// A new empty object, at the top of the scene when it has no parent. A destroyed parent throws `DeadReference`.
     static Ref<Object> Create(std::string name, Ref<Object> parent = nullptr);
 
     /// Ends the object and all below it: `Ref`s to them test false at once, and the memory goes at the end of the
@@ -36,7 +36,7 @@ public:
 
     /// Null at the top of the scene.
     Object* parent() const;
-    /// Makes this the last child of `parent`, keeping its local transform.
+    /// Makes this the last child of `parent`, or a top-level object without one, keeping its local transform.
     void SetParent(Ref<Object> parent);
     /// Invalidated when a child is added, moved or destroyed: walk `Children()` to do that.
     std::span<Object* const> children() const { return _children; }

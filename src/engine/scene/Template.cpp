@@ -11,7 +11,9 @@ std::string FileOf(std::string_view path) {
 }
 
 Ref<Object> Assemble(const Blueprint& blueprint, const Ref<Object>& parent, std::optional<Vec2> position) {
-    return Assembler::Assemble({&blueprint, 1}, parent ? *parent : Stage::current().root(), position).front();
+    // A parent that has gone is a mistake, and not the top of the scene: it throws.
+    Object& into = parent || parent.expired() ? *parent : Stage::current().root();
+    return Assembler::Assemble({&blueprint, 1}, into, position).front();
 }
 
 } // namespace

@@ -18,7 +18,8 @@ public:
 
     explicit operator bool() const { return _blueprint != nullptr; }
 
-    /// Makes the tree and runs its creation callbacks. Throws on an empty template.
+    /// Makes the tree and runs its creation callbacks, at the top of the scene without a parent. Throws on an empty
+    /// template or a destroyed parent.
     Ref<Object> Instantiate(Ref<Object> parent = nullptr) const;
     /// The same, with the root at this position in its parent before any callback runs.
     Ref<Object> Instantiate(Ref<Object> parent, Vec2 position) const;
