@@ -235,6 +235,18 @@ TEST_F(TutorialJourney, SurvivesAPlayerWhoStrays) {
     FollowUntilShown("Buildings/Arrow");
     game.Tap("Shop/Close");
 
+    // A placement that can no longer be paid for is cancelled at its confirm, and the shop leads back to it.
+    FollowUntilShown("Build/Confirm");
+    const auto stock = std::exchange(server.Account().stock, {});
+    game.Sync();
+    game.Tap("Build/Confirm");
+    game.Step();
+    EXPECT_FALSE(game.Shown("Build/Confirm"));
+    EXPECT_TRUE(game.Shown("Main/Shop"));
+    EXPECT_EQ(Received<Request::Build>().size(), 0u);
+    server.Account().stock = stock;
+    game.Sync();
+
     FollowUntilShown("Naming");
     for (const auto& [name, error] :
          {std::pair("   ", "Name is not valid."),

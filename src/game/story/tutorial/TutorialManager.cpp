@@ -107,6 +107,7 @@ void TutorialManager::TutorialComplete() {
     CharacterManager::instanse()->instantiateCharacters();
     UI_Build::instanse()->buttonCancel->SetInteractable(true);
     tutorial().TutorialOnGoing = false;
+    ShowBuildings({Data::BuildingID::wall, Data::BuildingID::blaster, Data::BuildingID::portal}, true);
     Progress::MarkDone(Progress::completed);
     object().Get<LaterTutorials>()->ContinueLaterTutorials(secondsBeforeLaterTutorials);
 }

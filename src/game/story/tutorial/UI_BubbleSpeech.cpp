@@ -41,7 +41,11 @@ void UI_BubbleSpeech::LateUpdate() {
     if (!_characterInstance)
         return;
     const float screenHeight = object().GetInParents<Canvas>()->size().y;
-    const float height = _buildingNameHeight * screenHeight / CameraController::instanse()->zoomScale();
+    const float zoomScale = CameraController::instanse()->zoomScale();
+    // Before the first frame has been laid out there is nothing to follow the character on.
+    if (screenHeight <= 0 || zoomScale <= 0)
+        return;
+    const float height = _buildingNameHeight * screenHeight / zoomScale;
     _buildingName->SetSize({height * _buildingNameAspect, height});
     _buildingName->PlaceAtWorld(_characterInstance->worldPosition());
     _buildingName->object().position.y -= height / 2;
