@@ -299,6 +299,8 @@ TEST_F(TutorialJourney, WaitsBehindALostConnectionAndRedoesAnOrderThatWasLost) {
 TEST_F(TutorialJourney, LetsADevelopedAccountThroughOnANewDevice) {
     server.SetStart(Start::veteran);
     game.Restart();
+    // So narrow that the barracks starts out of view.
+    game.Resize({1024, 768});
     server.Account().stock.gems = 0;
     FollowUntilDone(Progress::completed, 600s);
     EXPECT_EQ(Received<Request::Build>().size(), 0u);
