@@ -228,6 +228,16 @@ TEST_F(TutorialJourney, ResumesAfterQuittingInAndAfterEveryStep) {
     restartAfter(Progress::pvp);
     FollowUntilDone(Progress::completed, 10s);
     ExpectAFoundedBase();
+
+    // The next errand waits while the settings are open, and comes at the next look after they close.
+    game.Tap("Main/Settings");
+    game.RunFor(12s);
+    EXPECT_EQ(line(), "");
+    game.Tap("Settings/Close");
+    if (game.Shown("TestAd"))
+        game.Tap("TestAd/Close");
+    game.RunUntil([this] { return !line().empty(); }, 11s);
+    EXPECT_THAT(line(), HasSubstr("Build a Mine"));
 }
 
 TEST_F(TutorialJourney, SurvivesAPlayerWhoStrays) {
