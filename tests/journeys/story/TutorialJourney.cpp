@@ -104,10 +104,18 @@ protected:
         FollowUntil([this] { return line().empty(); });
     }
 
-    void AttackTheFirstArea() {
-        FollowUntilSaid("Atleast 5 Units");
-        game.Tap("Speaker/Confirm");
-        TrainMudclads(5);
+    /// Units that were finished while the army screen was closed, and so have no actors in the camp yet.
+    void GiveAFinishedArmy() {
+        for (int64_t id = 9001; id <= 9005; ++id)
+            server.Account().units.push_back({id, Data::UnitID::mudclad, 0., true});
+    }
+
+    void AttackTheFirstArea(bool warned = true) {
+        if (warned) {
+            FollowUntilSaid("Atleast 5 Units");
+            game.Tap("Speaker/Confirm");
+            TrainMudclads(5);
+        }
 
         FollowUntilShown("PVEAttack/Deploy");
         game.RunFor(1s);
@@ -124,6 +132,9 @@ protected:
         FollowUntil([this] { return line().empty(); });
         EXPECT_EQ(Received<Request::PVEAttackStart>().size(), 1u);
         EXPECT_EQ(std::ranges::count(lines, lines.back()), 2);
+        if (!warned) {
+            EXPECT_THAT(lines, Not(Contains(HasSubstr("Atleast"))));
+        }
     }
 
     void DefendTheBase() {
@@ -187,8 +198,9 @@ TEST_P(TutorialOnOtherScreens, HasEveryPointerOnItsTarget) {
     FollowUntilDone(Progress::completed);
     ExpectAFoundedBase();
     RunErrands();
+    GiveAFinishedArmy();
     SetLevel(BuildingID::commandcenter, 2);
-    AttackTheFirstArea();
+    AttackTheFirstArea(false);
     SetLevel(BuildingID::commandcenter, 3);
     DefendTheBase();
 }
