@@ -134,6 +134,13 @@ TEST_F(PortalJourney, AnUpgradeEndsOnceEvenAwayFromHome) {
     EXPECT_EQ(upgrades[0].databaseID, server.Account().hero->id);
 }
 
+TEST_F(PortalJourney, PricesAnUpgradeWhoseEndIsCenturiesAway) {
+    Upgrade();
+    player().data->nowTime = {};
+    game.RunFor(250ms);
+    EXPECT_GT(UI_SummonPortal::instanse()->UpgradeCost(), 0);
+}
+
 TEST_F(PortalJourney, ShowsWhatItCanOfAnOddTable) {
     auto& table = player().initializationData->serverHeros;
     OpenPortal();

@@ -23,6 +23,9 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+#include <cstdint>
+
 namespace Velmor::Tarrowind {
 
 REGISTER_COMPONENT(UI_SummonPortal);
@@ -209,7 +212,8 @@ void UI_SummonPortal::FollowResearch() {
 
     const std::string time = Tools::SecondsToTimeFormat(left);
     _requiredTimeRemaining->SetText("RESEARCH REMAINING TIME: " + time);
-    _upgradeCost = Data::GetInstantBuildRequiredGems(static_cast<int>(left));
+    // A record read before its clock was set puts the end centuries away.
+    _upgradeCost = Data::GetInstantBuildRequiredGems(static_cast<int>(std::min<double>(left, INT32_MAX)));
     if (const Ref<Building> home = portal()) {
         home->heroUpgrading = true;
         if (home->UpgradeBar)
