@@ -17,10 +17,12 @@ void UI_Animator::Describe(Fields& fields) {
 
 void UI_Animator::Open(std::function<void()> action) {
     object().SetActive(true);
+    _open = true;
     Play(true, std::move(action));
 }
 
 void UI_Animator::Close(std::function<void()> action) {
+    _open = false;
     Play(false, std::move(action));
 }
 

@@ -35,6 +35,8 @@ public:
     /// `action` runs when the first of the animations ends; a closing panel is hidden then too.
     void Open(std::function<void()> action = {});
     void Close(std::function<void()> action = {});
+    /// From `Open` until `Close`: a panel that is fading out is no longer open, though it is still shown.
+    bool open() const { return _open; }
 
     void Describe(Fields& fields) override;
 
@@ -44,6 +46,7 @@ private:
     void Complete(bool opening);
 
     std::function<void()> _action;
+    bool _open = false;
 };
 
 } // namespace Velmor::Tarrowind

@@ -130,6 +130,51 @@ TEST_F(DefenceJourney, OffersNothingElseWhileItIsPrepared) {
     EXPECT_TRUE(game.Shown("Main/Button_PVE_Defense"));
 }
 
+TEST_F(DefenceJourney, KeepsALateSearchOffIt) {
+    PlayVeteran();
+    const Census before = TakeCensus();
+    server.script().DelayNext(RequestsID::BATTLEFIND, 2s);
+    game.Tap("Main/Attack");
+    game.Tap("Search/Find");
+    game.Tap("Search/Close");
+    OpenDefence();
+    game.RunFor(3s);
+    EXPECT_FALSE(raid().isActive());
+    EXPECT_TRUE(game.Shown("Defence/Defend"));
+    EXPECT_FALSE(game.Shown("Main/Button_PVE_Defense"));
+    game.Tap("Defence/Leave");
+    ExpectHome(before);
+    game.Tap("Main/Button_PVE_Defense");
+    game.Tap("Waves/Close");
+    EXPECT_TRUE(game.Shown("Main/Attack"));
+}
+
+TEST_F(DefenceJourney, TakesOneTapOnItsWavePanel) {
+    PlayVeteran();
+    const Census before = TakeCensus();
+    game.Tap("Main/Button_PVE_Defense");
+    game.RunFor(1s);
+    const Vec2 prepare = game.Find("Waves/Prepare")->Get<Widget>()->screenRect().center();
+    const Vec2 close = game.Find("Waves/Close")->Get<Widget>()->screenRect().center();
+    game.TapAt(prepare);
+    game.TapAt(prepare);
+    game.TapAt(close);
+    game.RunFor(1s);
+    EXPECT_FALSE(game.Shown("Waves/Prepare"));
+    EXPECT_FALSE(game.Shown("Main/Button_PVE_Defense"));
+    EXPECT_EQ(defence().stage().actors(Kind::hero).size(), 1u);
+    game.Tap("Defence/Leave");
+    ExpectHome(before);
+
+    game.Tap("Main/Button_PVE_Defense");
+    game.RunFor(1s);
+    game.TapAt(close);
+    game.TapAt(prepare);
+    game.RunFor(1s);
+    EXPECT_FALSE(defence().isActive()) << "A panel on its way out prepares nothing";
+    ExpectHome(before);
+}
+
 TEST_F(DefenceJourney, EndsAtOnceWithoutWaves) {
     PlayVeteran();
     player().initializationData->serverWaves.clear();

@@ -95,6 +95,9 @@ void UI_GloomfiendsDefenseCompaign::SetStatus(bool status) {
 }
 
 void UI_GloomfiendsDefenseCompaign::ShowWavePanel() {
+    // The waves of a defence that is shown already are not drawn again, and the panel would find nothing to close.
+    if (_active)
+        return;
     const Player& player = *Player::instanse();
     _waves = GloomfiendWaves(*player.initializationData, player.commandcenterLevel());
     _enemiesText->SetText(std::to_string(_waves.totalEnemies()));
@@ -105,7 +108,7 @@ void UI_GloomfiendsDefenseCompaign::ShowWavePanel() {
 
 void UI_GloomfiendsDefenseCompaign::CloseWavePanel() {
     // The panel still takes taps while it fades over the battle.
-    if (_active)
+    if (!_wavePanel->open())
         return;
     Data::isGloomFiendDefenseReady = false;
     UI_Main::instanse()->SetStatus(true);
@@ -114,6 +117,8 @@ void UI_GloomfiendsDefenseCompaign::CloseWavePanel() {
 }
 
 void UI_GloomfiendsDefenseCompaign::PrepareDefense() {
+    if (!_wavePanel->open())
+        return;
     CloseWavePanel();
     Display(*Player::instanse()->data, Data::BattleType::pveDefense);
 }

@@ -14,6 +14,7 @@
 #include "game/screens/battle/hud/CloudCurtain.h"
 #include "game/screens/home/HomeEvents.h"
 #include "game/screens/home/UI_Main.h"
+#include "game/world/OpenScreens.h"
 #include "protocol/BattleMessages.h"
 
 #include <spdlog/spdlog.h>
@@ -78,6 +79,9 @@ void UI_Search::Find() {
 }
 
 void UI_Search::FindResponded(int64_t target, const std::shared_ptr<Data::OpponentData>& opponent) {
+    // A search that was left for another battle or a replay ends unseen: both would stand on the same base.
+    if (OpenScreens::AnyOpen({Screen::pveAttack, Screen::pveDefense, Screen::scout}))
+        return spdlog::info("A search answer came during another battle.");
     UI_Battle& screen = *UI_Battle::instanse();
     if (target <= 0 || target == _lastTarget || !opponent || !opponent->data || !opponent->buildings) {
         screen.NoTarget();
