@@ -147,6 +147,17 @@ TEST_F(DefenceJourney, KeepsALateSearchOffIt) {
     game.Tap("Main/Button_PVE_Defense");
     game.Tap("Waves/Close");
     EXPECT_TRUE(game.Shown("Main/Attack"));
+
+    server.script().DelayNext(RequestsID::BATTLEFIND, 1s);
+    game.Tap("Main/Attack");
+    game.Tap("Search/Find");
+    game.Tap("Search/Close");
+    game.Tap("Main/Button_PVE_Defense");
+    game.RunUntil([&] { return raid().readyToStart(); });
+    game.RunFor(1s);
+    EXPECT_FALSE(game.Shown("Waves/Prepare")) << "The raid leaves no way into a defence";
+    game.Tap("Battle/Leave");
+    ExpectHome(before);
 }
 
 TEST_F(DefenceJourney, TakesOneTapOnItsWavePanel) {

@@ -75,6 +75,11 @@ void UI_GloomfiendsDefenseCompaign::OnCreate() {
     OpenScreens::Watch(Screen::pveDefense, this, _active);
     OpenScreens::Watch(Screen::pveDefenseBattle, this, _isStarted);
     homeEvents.openWavePanel.Subscribe(this, &UI_GloomfiendsDefenseCompaign::ShowWavePanel);
+    // The preview belongs to the main screen: a raid that a late search answer shows goes without it.
+    homeEvents.leaving.Subscribe(this, [this] {
+        if (_wavePanel->open())
+            _wavePanel->Close();
+    });
     Player::Answered<Answer::PVEDefenseBattleStart>().Subscribe(this, [this](const auto&) { StartBattleConfirm(); });
     Player::Answered<Answer::PVEDefenseBattleEnd>().Subscribe(this, &UI_GloomfiendsDefenseCompaign::BattleEnded);
 
