@@ -171,6 +171,12 @@ void Monkey::Pinch() {
 }
 
 void Monkey::Type() {
+    // Typing goes in at the caret, and a field soon fills to its limit. Like a player whose text was refused, it
+    // now and then starts again over all of it.
+    if (_dice.OneIn(4)) {
+        Note("over all:");
+        Post(KeyEvent{Key::A, false, true});
+    }
     const std::string& phrase = _dice.Pick(phrases);
     Note(phrase);
     Post(TextEvent{phrase, _dice.OneIn(10)});
