@@ -1,3 +1,4 @@
+#include "engine/graphics/Display.h"
 #include "engine/scene/Scenes.h"
 #include "game/common/MessageBox.h"
 #include "game/common/Send.h"
@@ -314,6 +315,35 @@ TEST_F(TutorialJourney, WaitsBehindALostConnectionAndRedoesAnOrderThatWasLost) {
     game.Tap("Disconnection/Confirm");
     game.RunUntil([] { return Scenes::activeName() == "Start"; });
     game.WaitUntilLoaded();
+    FollowUntilDone(Progress::completed);
+    ExpectAFoundedBase();
+}
+
+TEST_F(TutorialJourney, BringsTheBarracksBackIntoViewForAPlayerWhoLookedAway) {
+    game.Restart();
+    game.Resize({1680, 720});
+    FollowUntil([] { return tutorial().TrainTutorial && tutorial().BuildingArrow; });
+    const Ref<Object> arrow = tutorial().BuildingArrow;
+    const auto inView = [&] {
+        return Rect({0, 0}, Display::size()).Contains(OnScreen(arrow->worldPosition())) &&
+               Rect({0, 0}, Display::size()).Contains(OnScreen(First(BuildingID::barracks).center()));
+    };
+
+    // Far out, with the base at the top edge, behind the bars, and a cabin selected: the hud is hidden, so nothing
+    // shows the way.
+    View({21.8f, 1.9f}, 27.5f);
+    game.TapAt(OnScreen(First(BuildingID::workercabin).center()));
+    game.RunFor(500ms);
+    EXPECT_FALSE(arrow->active());
+
+    // Tapping the forest ends the selection and brings the base back.
+    game.TapAt(Vec2(Display::size()) * Vec2(0.15f, 0.85f));
+    LetViewSettle();
+    EXPECT_FALSE(Building::selectedInstanse);
+    EXPECT_TRUE(arrow->active());
+    EXPECT_TRUE(inView());
+
+    FollowUntilDone(Progress::unitsTrained);
     FollowUntilDone(Progress::completed);
     ExpectAFoundedBase();
 }

@@ -10,6 +10,8 @@ namespace {
 
 constexpr Vec2 homeOffset{0, 2.5f};
 constexpr float homeZoom = 11;
+/// The share of the view, at each edge, under which a pointer counts as out of sight: the bars cover it.
+constexpr float viewMargin = 0.1f;
 
 Routine Then(Routine first, std::function<void()> next) {
     co_await std::move(first);
@@ -65,12 +67,35 @@ void Lesson::ShowArrow() {
 Routine Lesson::PointAtBuildingUntil(std::function<bool()> done) {
     LookHome();
     ShowArrow();
+    // A tap that leaves nothing selected while the arrow is out of sight brings the base back into view: the hud is
+    // hidden, so nothing else would show the way.
+    const auto tapped = std::make_shared<bool>(false);
+    CameraController::ScreenClicked.Subscribe(this, [tapped](Vec2 pointer) {
+        if (!CameraController::IsScreenPointOverUI(pointer))
+            *tapped = true;
+    });
     while (!done()) {
-        Tutorial::Show(tutorial().BuildingArrow, !Building::selectedInstanse);
+        const Ref<Object>& arrow = tutorial().BuildingArrow;
+        Tutorial::Show(arrow, !Building::selectedInstanse);
+        if (std::exchange(*tapped, false) && arrow && !Building::selectedInstanse && !InSight(*arrow))
+            LookHome();
         co_await NextFrame();
     }
+    CameraController::ScreenClicked.Unsubscribe(this);
     tutorial().showArrowonBuilding = false;
     Destroy(tutorial().BuildingArrow);
+}
+
+bool Lesson::InSight(const Object& arrow) {
+    const Vec2 downLeft = camera().planDownLeft();
+    const Vec2 topRight = camera().planTopRight();
+    const Vec2 margin = (topRight - downLeft) * viewMargin;
+    const auto inside = [&](Vec2 point) {
+        return glm::all(glm::greaterThanEqual(point, downLeft + margin)) &&
+               glm::all(glm::lessThanEqual(point, topRight - margin));
+    };
+    const Building* target = arrow.parent() ? arrow.parent()->TryGet<Building>() : nullptr;
+    return inside(arrow.worldPosition()) && (!target || inside(target->center()));
 }
 
 void Lesson::DropSelection() {

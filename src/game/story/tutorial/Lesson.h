@@ -32,6 +32,8 @@ protected:
     void ShowArrow();
     /// Keeps that arrow up until `done`, since selecting any building takes it down.
     Routine PointAtBuildingUntil(std::function<bool()> done);
+    /// Whether the arrow and what it points at are well within the view.
+    static bool InSight(const Object& arrow);
     static void DropSelection();
 };
 
