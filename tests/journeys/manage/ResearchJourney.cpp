@@ -10,6 +10,16 @@ protected:
     void SetUp() override { Play(Start::veteran); }
 
     void OpenForge() { Open(BuildingID::warforge, "research"); }
+    void TapTogether(std::string_view one, std::string_view other) {
+        using Phase = PointerEvent::Phase;
+        const Vec2 points[] = {game.Find(one)->Get<Widget>()->screenRect().center(),
+                               game.Find(other)->Get<Widget>()->screenRect().center()};
+        for (const Phase phase : {Phase::Down, Phase::Up}) {
+            for (const int finger : {0, 1})
+                Runtime::current().Post(PointerEvent{phase, points[finger], finger});
+            game.Step();
+        }
+    }
     void Research(const std::string& subject) {
         game.Tap("Research/" + subject + "/Start");
         game.RunFor(250ms);
@@ -55,6 +65,32 @@ TEST_F(ResearchJourney, NeedsThePriceAndTheServersConsent) {
     Close("Research");
     OpenForge();
     EXPECT_TRUE(Usable("Research/scout/Start"));
+}
+
+TEST_F(ResearchJourney, ItsInfoPopUpsCloseAndLeaveTheWayHomeOpen) {
+    game.Resize({1680, 720});
+    OpenForge();
+    // One tap on two info buttons at once opens a single pop-up, and one close shuts it.
+    for (const auto& [first, second] : {std::pair("mudclad", "wingshot"), std::pair("frenzy", "frenzy")}) {
+        TapTogether("Research/" + std::string(first) + "/Info", "Research/" + std::string(second) + "/Info");
+        game.RunFor(300ms);
+        EXPECT_EQ(game.Count("Info/Close"), 1);
+        game.Tap("Info/Close");
+        game.RunFor(300ms);
+        EXPECT_FALSE(game.Shown("Info/Close"));
+        EXPECT_TRUE(Usable("Research/Close"));
+    }
+
+    Close("Research");
+    EXPECT_FALSE(game.Shown("Research/Close"));
+    EXPECT_TRUE(game.Shown("Main/Shop"));
+    // The base pans and takes taps again.
+    const Vec2 view = camera().Target;
+    game.Drag({840, 360}, {600, 300});
+    game.RunFor(300ms);
+    EXPECT_NE(camera().Target, view);
+    Open(BuildingID::warforge, "research");
+    EXPECT_TRUE(game.Shown("Research/Close"));
 }
 
 TEST_F(ResearchJourney, WithoutTheArmyScreenOffersOnlySpells) {
