@@ -7,6 +7,7 @@
 #include "engine/ui/Interface.h"
 #include "engine/ui/Widget.h"
 #include "engine/world/Camera.h"
+#include "game/common/Tutorial.h"
 #include "game/world/building/Building.h"
 
 #include <fmt/ranges.h>
@@ -59,6 +60,21 @@ bool TapReaches(Control& control) {
     return !hits.empty() && hits.front()->IsWithin(control.object());
 }
 
+Vec2 OnScreen(const Building& building) {
+    return Camera::main()->WorldToScreen(building.center());
+}
+
+bool InView(const Building& building) {
+    return Rect({0, 0}, Display::size()).Contains(OnScreen(building));
+}
+
+/// The building that the tutorial points at, while it is out of view.
+const Building* PointedOutOfView() {
+    const Ref<Object> arrow = tutorial().BuildingArrow;
+    const Building* building = arrow && arrow->parent() ? arrow->parent()->TryGet<Building>() : nullptr;
+    return building && building->object().active() && !InView(*building) ? building : nullptr;
+}
+
 void Post(InputEvent event) {
     Runtime::current().Post(std::move(event));
 }
@@ -82,6 +98,7 @@ void Monkey::Act() {
                             {"hold", &Monkey::Hold, 1.5},
                             {"drag", &Monkey::Drag, 3},
                             {"drag", &Monkey::DragBuilding, 2},
+                            {"look for", &Monkey::LookForPointed, PointedOutOfView() ? 3. : 0.},
                             {"wheel", &Monkey::Wheel, 2},
                             {"pinch", &Monkey::Pinch, 1},
                             {"type", &Monkey::Type, typing ? 150 : 0.5},
@@ -158,6 +175,19 @@ void Monkey::DragBuilding() {
     const Vec2 from = OnBuilding();
     _game.TapAt(from);
     _game.Drag(from, glm::mix(from, Anywhere(), 0.3f));
+}
+
+void Monkey::LookForPointed() {
+    const Building* building = PointedOutOfView();
+    if (!building)
+        return;
+    Note(std::string(Data::NameOf(building->id)));
+    const Vec2 middle = Vec2(Display::size()) / 2.f;
+    const float reach = 0.4f * static_cast<float>(std::min(Display::size().x, Display::size().y));
+    Vec2 towards = OnScreen(*building) - middle;
+    if (const float distance = glm::length(towards); distance > reach)
+        towards *= reach / distance;
+    _game.Drag(middle + towards, middle);
 }
 
 void Monkey::Wheel() {
@@ -242,9 +272,8 @@ Vec2 Monkey::OnControl() {
 }
 
 Vec2 Monkey::OnBuilding() {
-    const auto onScreen = [](const Building* building) { return Camera::main()->WorldToScreen(building->center()); };
     std::vector<Building*> buildings = AllShown<Building>();
-    std::erase_if(buildings, [&](auto it) { return !Rect({0, 0}, Display::size()).Contains(onScreen(it)); });
+    std::erase_if(buildings, [](const Building* it) { return !InView(*it); });
     if (buildings.empty())
         return Anywhere();
 
@@ -258,7 +287,7 @@ Vec2 Monkey::OnBuilding() {
 
     const Building* building = buildings[_dice.Weighted(weights)];
     Note(std::string(Data::NameOf(building->id)));
-    return onScreen(building);
+    return OnScreen(*building);
 }
 
 void Monkey::Note(std::string entry) {

@@ -31,6 +31,8 @@ private:
     void Hold();
     void Drag();
     void DragBuilding();
+    /// Pans towards the building that the tutorial points at, as a player who misses its arrow looks for it.
+    void LookForPointed();
     void Wheel();
     void Pinch();
     void Type();
