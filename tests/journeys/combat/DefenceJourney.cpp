@@ -1,5 +1,6 @@
 #include "engine/scene/Stage.h"
 #include "game/screens/battle/UI_GloomfiendsDefenseCompaign.h"
+#include "game/screens/home/UI_Main.h"
 #include "game/world/actors/BattleActor.h"
 #include "game/world/obstacles/ObstacleBuilding.h"
 #include "game/world/obstacles/ObstacleBuildingManager.h"
@@ -105,6 +106,25 @@ TEST_F(DefenceJourney, LeavesAndThenSurrenders) {
     EXPECT_TRUE(Received<Request::PVEDefenseBattleEnd>().at(0).surrender);
     ASSERT_EQ(Received<Request::PVEDefenseBattleFrame>().size(), 1u);
     EXPECT_EQ(Received<Request::PVEDefenseBattleFrame>()[0].frame.heroes.size(), 1u);
+}
+
+TEST_F(DefenceJourney, OpensNoPreviewOverAPreparedDefence) {
+    PlayVeteran();
+    const Census before = TakeCensus();
+    OpenDefence();
+    // As the defence's tutorial does when its line is confirmed late.
+    UI_Main::instanse()->SetStatus(true);
+    game.Tap("Main/Button_PVE_Defense");
+    game.RunFor(1s);
+    EXPECT_FALSE(game.Shown("Waves/Close"));
+
+    game.Tap("Defence/Defend");
+    game.RunFor(2s);
+    game.Tap("Defence/Surrender");
+    game.WaitFor("Defence/Result", 1s);
+    game.Tap("Defence/Home");
+    game.RunFor(20s);
+    ExpectHome(before);
 }
 
 TEST_F(DefenceJourney, ComesHomeFromALostConnection) {
