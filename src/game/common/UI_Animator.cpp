@@ -26,6 +26,7 @@ void UI_Animator::Close(std::function<void()> action) {
     Play(false, std::move(action));
 }
 
+// Panels keep real time: a paused replay stops the clock of the battle, not the dialogs over it.
 void UI_Animator::Play(bool opening, std::function<void()> action) {
     CancelTasks();
     _action = std::move(action);
@@ -37,12 +38,12 @@ void UI_Animator::Play(bool opening, std::function<void()> action) {
     if (usePositionAnimation) {
         panel.position = opening ? startPosition : endPosition;
         const Vec2 goal = opening ? endPosition : startPosition;
-        tweens().Move(panel, goal, positionAnimationTime).SetEase(positionEaseType).OnComplete(complete);
+        tweens().Move(panel, goal, positionAnimationTime).SetEase(positionEaseType).Unscaled().OnComplete(complete);
     }
     if (useScaleAnimation) {
         panel.scale = Vec2(opening ? startScale : endScale);
         const float goal = opening ? endScale : startScale;
-        tweens().Scale(panel, goal, scaleAnimationTime).SetEase(scaleEaseType).OnComplete(complete);
+        tweens().Scale(panel, goal, scaleAnimationTime).SetEase(scaleEaseType).Unscaled().OnComplete(complete);
     }
     if (!useFadeAnimation && !usePositionAnimation && !useScaleAnimation)
         complete();
@@ -52,7 +53,7 @@ Tween& UI_Animator::Fade(bool opening) {
     const auto fade = [&](auto& target) -> Tween& {
         target.SetAlpha(opening ? startFadeValue : endFadeValue);
         // With an action the panel stays opaque, in either direction.
-        return tweens().Fade(target, _action ? 1 : opening ? endFadeValue : startFadeValue, fadeDuration);
+        return tweens().Fade(target, _action ? 1 : opening ? endFadeValue : startFadeValue, fadeDuration).Unscaled();
     };
     return useCanvasGroup ? fade(*object().Ensure<FadeGroup>()) : fade(*object().Get<Image>());
 }

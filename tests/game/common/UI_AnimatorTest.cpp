@@ -1,5 +1,6 @@
 #include "game/common/UI_Animator.h"
 
+#include "engine/core/Time.h"
 #include "engine/scene/Scenes.h"
 #include "game/common/ServicesTest.h"
 
@@ -39,6 +40,18 @@ TEST_F(UI_AnimatorTest, APanelReopenedWhileClosingStays) {
         game.RunFor(1s);
         EXPECT_TRUE(panel->active()) << wholePanel;
     }
+}
+
+TEST_F(UI_AnimatorTest, APanelOpensAndClosesWhileTheGameIsPaused) {
+    animator->useFadeAnimation = animator->useScaleAnimation = animator->usePositionAnimation = true;
+    Time::SetScale(0);
+    animator->Open();
+    game.RunFor(1s);
+    EXPECT_EQ(panel->scale.x, 1);
+    animator->Close();
+    game.RunFor(1s);
+    EXPECT_FALSE(panel->active());
+    Time::SetScale(1);
 }
 
 TEST_F(UI_AnimatorTest, WithoutAnyAnimationItClosesAtOnce) {

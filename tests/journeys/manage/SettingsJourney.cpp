@@ -121,6 +121,33 @@ TEST_F(SettingsJourney, ThePolicyIsShapedBeforeItOpens) {
     EXPECT_EQ(TextLayout::count(), layouts);
 }
 
+TEST_F(SettingsJourney, AReplayThatArrivesLateClosesThePolicyAndLeavesItsButtonsWithinReach) {
+    Play(Start::veteran);
+    server.script().DelayNext(RequestsID::BATTLEREPORT, 1s);
+    game.Tap("Main/Reports");
+    game.WaitFor("Reports/Report");
+    game.Tap("Reports/Report/Play");
+    game.Tap("Reports/Close");
+    OpenSettings();
+    game.Tap("Settings/Privacy");
+    game.WaitFor("Scout/Replay");
+    Settle();
+    EXPECT_FALSE(game.Shown("PrivacyPolicy/Policy"));
+    EXPECT_FALSE(game.Shown("Settings/Privacy"));
+
+    game.Tap("Scout/Play");
+    game.RunFor(1s);
+    game.Tap("Scout/Pause");
+    game.Tap("Scout/Back");
+    game.WaitFor("Main/Settings");
+    OpenSettings();
+    game.Tap("Settings/Privacy");
+    Settle();
+    game.Tap("PrivacyPolicy/Close");
+    Settle();
+    EXPECT_FALSE(game.Shown("PrivacyPolicy/Policy"));
+}
+
 TEST_F(SettingsJourney, DeletingTheAccountStartsAfresh) {
     Play(Start::veteran);
     const int64_t deleted = account().id;

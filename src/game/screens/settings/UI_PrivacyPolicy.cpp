@@ -4,6 +4,7 @@
 #include "engine/ui/Widget.h"
 #include "game/common/SoundManager.h"
 #include "game/common/UI_Animator.h"
+#include "game/screens/home/HomeEvents.h"
 
 namespace Velmor::Tarrowind {
 
@@ -17,6 +18,11 @@ void UI_PrivacyPolicy::Describe(Fields& fields) {
 void UI_PrivacyPolicy::OnCreate() {
     _instance = this;
     SetActive(_elements, false);
+    // The policy is read over the main screen; a battle or a replay that takes the stage goes without it.
+    homeEvents.armyCalledUp.Subscribe(this, [this] {
+        if (_active)
+            Hide();
+    });
 }
 
 void UI_PrivacyPolicy::Start() {
@@ -32,6 +38,10 @@ void UI_PrivacyPolicy::Open() {
 
 void UI_PrivacyPolicy::Close() {
     SoundManager::PlaySound(SoundType::UIClick);
+    Hide();
+}
+
+void UI_PrivacyPolicy::Hide() {
     _active = false;
     _elements->Close();
 }

@@ -19,6 +19,7 @@ public:
 private:
     void OnCreate() override;
     void Start() override;
+    void Hide();
 
     static inline Ref<UI_PrivacyPolicy> _instance;
 

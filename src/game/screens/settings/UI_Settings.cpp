@@ -86,6 +86,13 @@ void UI_Settings::OnCreate() {
     SetActive(_elements, false);
     OpenScreens::Watch(Screen::settings, this, _active);
     homeEvents.openSettings.Subscribe(this, &UI_Settings::Open);
+    // The settings belong to the main screen: a battle or a replay that takes the stage closes them, without an ad.
+    homeEvents.armyCalledUp.Subscribe(this, [this] {
+        if (!_active)
+            return;
+        _active = false;
+        _elements->Close();
+    });
     Player::events.headerChanged.Subscribe(this, &UI_Settings::ShowName);
 
     _musicSlider->SetValue(PositionOf(SoundManager::musicVolume()));
@@ -136,6 +143,9 @@ void UI_Settings::SwitchLanguage() {
 }
 
 void UI_Settings::PrivacyPolicyClicked() {
+    // A tap on the fading settings comes too late.
+    if (!_active)
+        return;
     SoundManager::PlaySound(SoundType::UIClick);
     UI_PrivacyPolicy::instanse()->Open();
 }
