@@ -18,6 +18,16 @@ protected:
         game.Tap("Waves/Prepare");
         game.RunFor(1s);
     }
+
+    void SurrenderAndComeHome(const Census& before) {
+        game.Tap("Defence/Defend");
+        game.RunFor(2s);
+        game.Tap("Defence/Surrender");
+        game.WaitFor("Defence/Result", 1s);
+        game.Tap("Defence/Home");
+        game.RunFor(20s);
+        ExpectHome(before);
+    }
 };
 
 TEST_F(DefenceJourney, HoldsAgainstEveryWave) {
@@ -96,13 +106,7 @@ TEST_F(DefenceJourney, LeavesAndThenSurrenders) {
     game.RunFor(3s);
 
     OpenDefence();
-    game.Tap("Defence/Defend");
-    game.RunFor(2s);
-    game.Tap("Defence/Surrender");
-    game.WaitFor("Defence/Result", 1s);
-    game.Tap("Defence/Home");
-    game.RunFor(20s);
-    ExpectHome(before);
+    SurrenderAndComeHome(before);
     EXPECT_TRUE(Received<Request::PVEDefenseBattleEnd>().at(0).surrender);
     ASSERT_EQ(Received<Request::PVEDefenseBattleFrame>().size(), 1u);
     EXPECT_EQ(Received<Request::PVEDefenseBattleFrame>()[0].frame.heroes.size(), 1u);
@@ -118,13 +122,7 @@ TEST_F(DefenceJourney, OpensNoPreviewOverAPreparedDefence) {
     game.RunFor(1s);
     EXPECT_FALSE(game.Shown("Waves/Close"));
 
-    game.Tap("Defence/Defend");
-    game.RunFor(2s);
-    game.Tap("Defence/Surrender");
-    game.WaitFor("Defence/Result", 1s);
-    game.Tap("Defence/Home");
-    game.RunFor(20s);
-    ExpectHome(before);
+    SurrenderAndComeHome(before);
 }
 
 TEST_F(DefenceJourney, ComesHomeFromALostConnection) {
