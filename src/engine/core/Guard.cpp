@@ -1,5 +1,7 @@
 #include "engine/core/Guard.h"
 
+#include "engine/core/ThrowTrace.h"
+
 #include <boost/core/demangle.hpp>
 #include <spdlog/spdlog.h>
 
@@ -13,7 +15,7 @@ std::string TypeName(const std::type_info& type) {
 }
 
 void LogFailure(const std::type_info& culprit, const std::exception& failure) {
-    spdlog::error("{}: {}", TypeName(culprit), failure.what());
+    spdlog::error("{}\n{}\n    caught by {}", failure.what(), ThrowTrace(failure), TypeName(culprit));
 }
 
 } // namespace Engine

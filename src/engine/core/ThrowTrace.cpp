@@ -1,0 +1,133 @@
+#include "engine/core/ThrowTrace.h"
+
+#include <boost/core/demangle.hpp>
+#include <dlfcn.h>
+#include <execinfo.h>
+#include <fmt/format.h>
+
+#include <array>
+#include <filesystem>
+#include <mutex>
+#include <typeinfo>
+#include <unordered_map>
+
+namespace Engine {
+namespace {
+
+using Destructor = void (*)(void*);
+
+constexpr int deepest = 48;
+
+/// What a throw leaves for its log line: the stack, and the thrown object's own destructor, which runs in place of
+/// the one that the hook handed on.
+struct Thrown {
+    void* error = nullptr;
+    Destructor destroy = nullptr;
+    int depth = 0;
+    std::array<void*, deepest> frames{};
+};
+
+/// The errors alive at once are few; when even these slots are full, a further one goes without its stack.
+constinit std::mutex thrownLock;
+constinit std::array<Thrown, 64> thrown{};
+
+void Forget(void* error) {
+    Destructor destroy = nullptr;
+    {
+        const std::scoped_lock lock(thrownLock);
+        for (Thrown& slot : thrown) {
+            if (slot.error == error) {
+                destroy = slot.destroy;
+                slot.error = nullptr;
+                break;
+            }
+        }
+    }
+    if (destroy)
+        destroy(error);
+}
+
+bool Keep(void* error, Destructor destroy, void* const* frames, int depth) {
+    const std::scoped_lock lock(thrownLock);
+    for (Thrown& slot : thrown) {
+        if (!slot.error) {
+            slot = {error, destroy, depth, {}};
+            std::copy_n(frames, depth, slot.frames.begin());
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The first call loads the unwinder, which had better not happen during a throw for want of memory.
+[[maybe_unused]] const int unwinderLoaded = [] {
+    void* frame;
+    return backtrace(&frame, 1);
+}();
+
+std::string NameFrame(void* returnAddress) {
+    // The call that a return address comes back to lies just before it, and a call that never returns may be the
+    // last instruction of its function.
+    const char* call = static_cast<const char*>(returnAddress) - 1;
+    Dl_info info{};
+    if (!dladdr(call, &info))
+        return fmt::format("{}", returnAddress);
+    if (info.dli_sname)
+        return fmt::format("{} + {:#x}", boost::core::demangle(info.dli_sname),
+                           static_cast<const char*>(returnAddress) - static_cast<const char*>(info.dli_saddr));
+    const auto module = info.dli_fname ? std::filesystem::path(info.dli_fname).filename().string() : "";
+    return fmt::format("{}+{:#x}", module,
+                       static_cast<const char*>(returnAddress) - static_cast<const char*>(info.dli_fbase));
+}
+
+/// Looking a name up walks the whole symbol table of its module, so each frame is named once.
+const std::string& FrameName(void* returnAddress) {
+    static std::mutex lock;
+    static std::unordered_map<void*, std::string> names;
+    const std::scoped_lock locked(lock);
+    auto [name, added] = names.try_emplace(returnAddress);
+    if (added)
+        name->second = NameFrame(returnAddress);
+    return name->second;
+}
+
+} // namespace
+
+std::string ThrowTrace(const std::exception& error) {
+    // The hook sees the complete thrown object, whatever base it is caught by.
+    const void* object = dynamic_cast<const void*>(&error);
+    Thrown kept;
+    {
+        const std::scoped_lock lock(thrownLock);
+        const auto slot = std::ranges::find(thrown, object, &Thrown::error);
+        if (slot != thrown.end())
+            kept = *slot;
+    }
+    if (!kept.error)
+        return "    stack trace unknown";
+    std::string trace;
+    for (int i = 0; i < kept.depth; ++i)
+        trace += fmt::format("{}    at {}", i > 0 ? "\n" : "", FrameName(kept.frames[i]));
+    return trace;
+}
+
+} // namespace Engine
+
+// The link puts this hook between every throw in the program's own code and the runtime's __cxa_throw, which a
+// sanitizer's own hook may still stand in front of.
+extern "C" {
+
+[[noreturn]] void __real___cxa_throw(void* error, std::type_info* type, Engine::Destructor destroy);
+
+[[noreturn]] void __wrap___cxa_throw(void* error, std::type_info* type, Engine::Destructor destroy) {
+    // The stack starts in this hook, or deeper where a sanitizer stands in for backtrace(); the thrower's frame is
+    // the one this hook returns to.
+    std::array<void*, Engine::deepest + 4> frames;
+    const int depth = backtrace(frames.data(), static_cast<int>(frames.size()));
+    const auto thrower = std::find(frames.begin(), frames.begin() + depth, __builtin_return_address(0));
+    const int kept = std::min(static_cast<int>(frames.begin() + depth - thrower), Engine::deepest);
+    if (kept > 0 && Engine::Keep(error, destroy, &*thrower, kept))
+        destroy = Engine::Forget;
+    __real___cxa_throw(error, type, destroy);
+}
+}
