@@ -80,10 +80,11 @@ std::string NameFrame(void* returnAddress) {
                        static_cast<const char*>(returnAddress) - static_cast<const char*>(info.dli_fbase));
 }
 
-/// Looking a name up walks the whole symbol table of its module, so each frame is named once.
+/// Looking a name up walks the whole symbol table of its module, so each frame is named once. The names outlive
+/// the program's static objects, whose destructors may still log.
 const std::string& FrameName(void* returnAddress) {
     static std::mutex lock;
-    static std::unordered_map<void*, std::string> names;
+    static auto& names = *new std::unordered_map<void*, std::string>;
     const std::scoped_lock locked(lock);
     auto [name, added] = names.try_emplace(returnAddress);
     if (added)
