@@ -2,6 +2,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/common/MessageBox.h"
 #include "game/common/Send.h"
+#include "game/screens/battle/stage/HomeGround.h"
 #include "game/screens/store/Allowance.h"
 #include "game/story/tutorial/Progress.h"
 #include "game/world/campaign/CampaignGrid.h"
@@ -358,6 +359,29 @@ TEST_F(TutorialJourney, LetsADevelopedAccountThroughOnANewDevice) {
     EXPECT_EQ(Received<Request::Build>().size(), 0u);
     EXPECT_THAT(lines, Not(Contains(HasSubstr("Tap on the Building"))));
     EXPECT_TRUE(game.Shown("Main/Shop"));
+}
+
+// A developed base on a new device takes the tutorial over its own buildings. The arrow finds the barracks among camps
+// that are being upgraded, and comes back to a base that is built anew under the step; the buttons, the defence's
+// among them, wait for the tutorial's end.
+TEST_F(TutorialJourney, HoldsADevelopedBaseToItsSteps) {
+    server.SetStart(Start::veteran);
+    game.Restart();
+    FollowUntil([] { return tutorial().TrainTutorial; }, 600s);
+    game.RunFor(8s);
+    EXPECT_FALSE(game.Shown("Main/Button_PVE_Defense"));
+    EXPECT_FALSE(game.Shown("Main/Shop"));
+
+    HomeGround::Vacate();
+    HomeGround::Return();
+    game.Sync();
+    LetViewSettle();
+    ASSERT_TRUE(tutorial().BuildingArrow);
+    EXPECT_TRUE(tutorial().BuildingArrow->active());
+    EXPECT_EQ(tutorial().BuildingArrow->parent()->Get<Building>()->id, BuildingID::barracks);
+    FollowUntilDone(Progress::completed, 600s);
+    game.RunFor(6s);
+    EXPECT_TRUE(game.Shown("Main/Button_PVE_Defense"));
 }
 
 } // namespace

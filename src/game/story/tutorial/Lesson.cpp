@@ -53,6 +53,12 @@ void Lesson::LookHome() {
     camera().zoom = std::max(camera().zoom, homeZoom);
 }
 
+void Lesson::LookAt(const Object& arrow) {
+    const Building* target = arrow.parent() ? arrow.parent()->TryGet<Building>() : nullptr;
+    camera().Target = target ? target->center() : arrow.worldPosition();
+    camera().zoom = std::max(camera().zoom, homeZoom);
+}
+
 void Lesson::ShowBuildings(std::initializer_list<Data::BuildingID> kinds, bool shown) {
     for (const Ref<Building>& building : BuildGrid::instanse()->buildings)
         if (std::ranges::count(kinds, building->id) > 0)
@@ -67,18 +73,25 @@ void Lesson::ShowArrow() {
 Routine Lesson::PointAtBuildingUntil(std::function<bool()> done) {
     LookHome();
     ShowArrow();
-    // A tap that leaves nothing selected while the arrow is out of sight brings the base back into view: the hud is
-    // hidden, so nothing else would show the way.
+    // A tap that leaves nothing selected while the arrow is out of sight brings what it points at into view: the hud
+    // is hidden, so nothing else would show the way. A developed base may have it beyond the young one's view, and a
+    // base that is built anew under the step, as after a battle, takes the arrow along; a new one is looked for then.
     const auto tapped = std::make_shared<bool>(false);
     CameraController::ScreenClicked.Subscribe(this, [tapped](Vec2 pointer) {
         if (!CameraController::IsScreenPointOverUI(pointer))
             *tapped = true;
     });
+    bool anew = true;
     while (!done()) {
+        if (!tutorial().BuildingArrow && !tutorial().showArrowonBuilding) {
+            ShowArrow();
+            anew = true;
+        }
         const Ref<Object>& arrow = tutorial().BuildingArrow;
         Tutorial::Show(arrow, !Building::selectedInstanse);
-        if (std::exchange(*tapped, false) && arrow && !Building::selectedInstanse && !InSight(*arrow))
-            LookHome();
+        const bool tappedAway = std::exchange(*tapped, false);
+        if (arrow && !Building::selectedInstanse && (tappedAway || std::exchange(anew, false)) && !InSight(*arrow))
+            LookAt(*arrow);
         co_await NextFrame();
     }
     CameraController::ScreenClicked.Unsubscribe(this);

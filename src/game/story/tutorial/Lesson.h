@@ -25,6 +25,8 @@ protected:
     static Vec2 homeView();
     /// Brings the whole of a young base into view.
     static void LookHome();
+    /// Brings what the arrow points at into the middle of the view.
+    static void LookAt(const Object& arrow);
 
     /// Hides the base's buildings of these kinds while a timeline shows their stand-ins, or shows them again.
     static void ShowBuildings(std::initializer_list<Data::BuildingID> kinds, bool shown);

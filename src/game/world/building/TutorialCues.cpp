@@ -12,8 +12,9 @@ REGISTER_COMPONENT(TutorialCues);
 
 using Data::BuildingID;
 
+// Only the site of the first camp takes the arrow: a developed base may have camps of its own to point away from.
 void TutorialCues::Placed() {
-    if (building().id == BuildingID::camp && !foreign())
+    if (building().id == BuildingID::camp && building().level() == 0 && !foreign())
         ShowArrowIfAsked();
 }
 
@@ -23,7 +24,7 @@ void TutorialCues::Refresh() {
         return;
     const bool working = own.construction().inProgress();
 
-    if (own.id == BuildingID::camp && working) {
+    if (own.id == BuildingID::camp && working && own.level() == 0) {
         ShowArrowIfAsked();
     } else if (own.id == BuildingID::barracks) {
         if (own.level() == 2 && !Player::inBattle() && Settings::GetInt(Tutorial::Key::upgradeBarracks) == 1)
