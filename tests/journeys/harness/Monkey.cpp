@@ -68,11 +68,12 @@ bool InView(const Building& building) {
     return Rect({0, 0}, Display::size()).Contains(OnScreen(building));
 }
 
-/// The building that the tutorial points at, while it is out of view.
-const Building* PointedOutOfView() {
+/// The building that the tutorial points at.
+const Building* Pointed() {
     const Ref<Object> arrow = tutorial().BuildingArrow;
-    const Building* building = arrow && arrow->parent() ? arrow->parent()->TryGet<Building>() : nullptr;
-    return building && building->object().active() && !InView(*building) ? building : nullptr;
+    const Building* building =
+        arrow && arrow->active() && arrow->parent() ? arrow->parent()->TryGet<Building>() : nullptr;
+    return building && building->object().active() ? building : nullptr;
 }
 
 void Post(InputEvent event) {
@@ -90,6 +91,7 @@ void Monkey::Act() {
         double weight;
     };
     const bool typing = static_cast<bool>(Interface::current().focus());
+    const Building* pointed = Pointed();
     const Habit habits[] = {{"tap", &Monkey::TapControl, 40},
                             {"double tap", &Monkey::TapControlTwice, 4},
                             {"two-finger tap", &Monkey::TapTwoControls, 3},
@@ -98,7 +100,8 @@ void Monkey::Act() {
                             {"hold", &Monkey::Hold, 1.5},
                             {"drag", &Monkey::Drag, 3},
                             {"drag", &Monkey::DragBuilding, 2},
-                            {"look for", &Monkey::LookForPointed, PointedOutOfView() ? 3. : 0.},
+                            {"look for", &Monkey::LookForPointed, pointed && !InView(*pointed) ? 3. : 0.},
+                            {"follow", &Monkey::TapPointed, pointed && InView(*pointed) ? 3. : 0.},
                             {"wheel", &Monkey::Wheel, 2},
                             {"pinch", &Monkey::Pinch, 1},
                             {"type", &Monkey::Type, typing ? 150 : 0.5},
@@ -125,6 +128,18 @@ void Monkey::Act() {
 
 std::string Monkey::Diary() const {
     return fmt::to_string(fmt::join(_diary, "\n"));
+}
+
+std::string Monkey::Controls() const {
+    std::string lines;
+    for (Control* control : AllShown<Control>()) {
+        const char* state = !control->usable()                        ? "unusable"
+                            : control->widget().visibleRect().empty() ? "hidden"
+                            : TapReaches(*control)                    ? "reachable"
+                                                                      : "covered";
+        lines += fmt::format("{} ({})\n", control->object().path(), state);
+    }
+    return lines;
 }
 
 void Monkey::TapControl() {
@@ -177,9 +192,16 @@ void Monkey::DragBuilding() {
     _game.Drag(from, glm::mix(from, Anywhere(), 0.3f));
 }
 
+void Monkey::TapPointed() {
+    if (const Building* building = Pointed()) {
+        Note(std::string(Data::NameOf(building->id)));
+        _game.TapAt(OnScreen(*building));
+    }
+}
+
 void Monkey::LookForPointed() {
-    const Building* building = PointedOutOfView();
-    if (!building)
+    const Building* building = Pointed();
+    if (!building || InView(*building))
         return;
     Note(std::string(Data::NameOf(building->id)));
     const Vec2 middle = Vec2(Display::size()) / 2.f;

@@ -17,6 +17,8 @@ public:
     void Act();
     /// Its latest actions, one a line.
     std::string Diary() const;
+    /// The controls on screen, a line each, with whether a tap would reach them.
+    std::string Controls() const;
     /// How often it has tapped each control, by path.
     const std::map<std::string, int>& taps() const { return _taps; }
 
@@ -33,6 +35,8 @@ private:
     void DragBuilding();
     /// Pans towards the building that the tutorial points at, as a player who misses its arrow looks for it.
     void LookForPointed();
+    /// Taps the building that the tutorial points at, as a player who follows its arrow now and then does.
+    void TapPointed();
     void Wheel();
     void Pinch();
     void Type();

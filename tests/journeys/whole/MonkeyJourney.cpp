@@ -14,6 +14,8 @@ namespace {
 const int firstSeed = FromEnvironment("MONKEY_SEED", 1);
 const int seedCount = FromEnvironment("MONKEY_SEEDS", std::getenv("MONKEY_SEED") ? 1 : 4);
 const int actionCount = FromEnvironment("MONKEY_ACTIONS", 600);
+/// From this action on, the controls on the screen are logged after each.
+const int watchFrom = FromEnvironment("MONKEY_WATCH_FROM", INT32_MAX);
 
 /// An action that takes this many real seconds has hung, and the alarm ends the program.
 constexpr unsigned hangSeconds = 120;
@@ -23,6 +25,18 @@ constexpr int lostAfter = 150;
 constexpr int stuckAfter = 2500;
 
 constexpr std::chrono::milliseconds lags[] = {0ms, 0ms, 100ms, 600ms, 4000ms};
+
+constexpr const char* tutorialSteps[] = {Progress::treeCleared, Progress::blaster,  Progress::gloomfiendsAttack,
+                                         Progress::portal,      Progress::hero,     Progress::cabin,
+                                         Progress::camp,        Progress::barracks, Progress::unitsTrained,
+                                         Progress::powerPlant,  Progress::pvp,      Progress::completed};
+
+std::string TutorialProgress() {
+    std::string done;
+    for (const char* key : tutorialSteps)
+        done += fmt::format("{}={} ", key, Settings::GetInt(key));
+    return done;
+}
 
 class MonkeyJourney : public Journey, public testing::WithParamInterface<int> {
 protected:
@@ -58,9 +72,7 @@ protected:
     /// Getting somewhere is being at home with the whole interface or, in the tutorial, finishing a step.
     bool IsStuck() {
         int steps = 0;
-        for (const char* key : {Progress::treeCleared, Progress::blaster, Progress::gloomfiendsAttack, Progress::portal,
-                                Progress::hero, Progress::cabin, Progress::camp, Progress::barracks,
-                                Progress::unitsTrained, Progress::powerPlant, Progress::pvp})
+        for (const char* key : tutorialSteps)
             steps += Settings::GetInt(key);
         const bool gotSomewhere = std::exchange(_tutorialSteps, steps) != steps || TappedAtHome();
         _sinceLandmark = gotSomewhere ? 0 : _sinceLandmark + 1;
@@ -97,6 +109,8 @@ TEST_P(MonkeyJourney, BreaksNothing) {
         alarm(hangSeconds);
         Misbehave();
         monkey.Act();
+        if (done >= watchFrom)
+            spdlog::debug("Monkey {} sees:\n{}{}", done, monkey.Controls(), TutorialProgress());
         Log::TakeErrors("The connection ended in the middle of a frame");
         EXPECT_THAT(Log::Errors(), testing::IsEmpty());
         Log::Clear();
@@ -107,6 +121,8 @@ TEST_P(MonkeyJourney, BreaksNothing) {
     if (HasFailure()) {
         game.Screenshot(fmt::format("whole/monkey-{}", seed));
         fmt::print("It ended with:\n{}\n", monkey.Diary());
+        fmt::print("On the screen:\n{}", monkey.Controls());
+        fmt::print("Tutorial: {}\n", TutorialProgress());
     }
 }
 
