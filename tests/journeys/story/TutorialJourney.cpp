@@ -5,6 +5,7 @@
 #include "game/screens/battle/stage/HomeGround.h"
 #include "game/screens/store/Allowance.h"
 #include "game/story/tutorial/Progress.h"
+#include "game/world/building/Construction.h"
 #include "game/world/campaign/CampaignGrid.h"
 #include "game/world/campaign/CampaignManager.h"
 #include "journeys/story/StoryJourney.h"
@@ -371,6 +372,15 @@ TEST_F(TutorialJourney, HoldsADevelopedBaseToItsSteps) {
     game.RunFor(8s);
     EXPECT_FALSE(game.Shown("Main/Button_PVE_Defense"));
     EXPECT_FALSE(game.Shown("Main/Shop"));
+
+    // The veteran's camps stand finished; the one that has a level left starts on it.
+    for (const Ref<Building>& building : home().buildings)
+        if (building->id == BuildingID::camp)
+            Send(Request::Upgrade{building->databaseID});
+    game.Sync();
+    ASSERT_TRUE(std::ranges::any_of(home().buildings, [](const Ref<Building>& building) {
+        return building->id == BuildingID::camp && building->construction().inProgress();
+    }));
 
     HomeGround::Vacate();
     HomeGround::Return();
