@@ -36,8 +36,10 @@ struct Tutorial {
     bool TrainTutorial = false;
     /// The step waits for an instant finish.
     bool InstantTutorial = false;
-    /// Asks the next suitable building to make `BuildingArrow` from `ArrowPrefab`, and to clear this.
+    /// Asks the next suitable building of the kind `arrowOn` to make `BuildingArrow` from `ArrowPrefab`, and to clear
+    /// this.
     bool showArrowonBuilding = false;
+    Data::BuildingID arrowOn = Data::BuildingID::barracks;
     bool DontOpenMissions = false;
     bool Tutorial2Started = false;
     bool Tutorial3Started = false;

@@ -31,7 +31,7 @@ Routine ArmyLesson::StartTrainTutorial() {
     UI_Train::instanse->closeButton().SetActive(false);
     _TrainOptionArrow->SetActive(true);
     tutorial().TrainTutorial = true;
-    co_await PointAtBuildingUntil([] { return !tutorial().TrainTutorial; });
+    co_await PointAtBuildingUntil(Data::BuildingID::barracks, [] { return !tutorial().TrainTutorial; });
 
     co_await Say(Builder, "Units will be ready soon!");
     EndTrainTutorial();

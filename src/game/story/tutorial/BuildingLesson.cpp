@@ -174,7 +174,7 @@ Routine BuildingLesson::SpeedUpTutorial() {
     tutorial().InstantTutorial = true;
     _InstantArrow->SetActive(true);
     _finishedInstantly = false;
-    co_await PointAtBuildingUntil([this] {
+    co_await PointAtBuildingUntil(BuildingID::camp, [this] {
         return _finishedInstantly || (BuildGrid::instanse()->getBuilding(BuildingID::camp) && !isCampUnfinished());
     });
     tutorial().InstantTutorial = false;

@@ -81,7 +81,7 @@ Routine LaterTutorials::StartUpgradeBarracks() {
 }
 
 void LaterTutorials::UpgradeBarracks() {
-    ShowArrow();
+    ShowArrow(Data::BuildingID::barracks);
     Settings::SetInt(Progress::upgradeBarracks, Progress::asked);
 }
 

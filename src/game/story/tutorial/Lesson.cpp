@@ -65,14 +65,15 @@ void Lesson::ShowBuildings(std::initializer_list<Data::BuildingID> kinds, bool s
             SetActive(building, shown);
 }
 
-void Lesson::ShowArrow() {
+void Lesson::ShowArrow(Data::BuildingID kind) {
     Destroy(tutorial().BuildingArrow);
     tutorial().showArrowonBuilding = true;
+    tutorial().arrowOn = kind;
 }
 
-Routine Lesson::PointAtBuildingUntil(std::function<bool()> done) {
+Routine Lesson::PointAtBuildingUntil(Data::BuildingID kind, std::function<bool()> done) {
     LookHome();
-    ShowArrow();
+    ShowArrow(kind);
     // A tap that leaves nothing selected while the arrow is out of sight brings what it points at into view: the hud
     // is hidden, so nothing else would show the way. A developed base may have it beyond the young one's view, and a
     // base that is built anew under the step, as after a battle, takes the arrow along; a new one is looked for then.
@@ -84,7 +85,7 @@ Routine Lesson::PointAtBuildingUntil(std::function<bool()> done) {
     bool anew = true;
     while (!done()) {
         if (!tutorial().BuildingArrow && !tutorial().showArrowonBuilding) {
-            ShowArrow();
+            ShowArrow(kind);
             anew = true;
         }
         const Ref<Object>& arrow = tutorial().BuildingArrow;

@@ -31,9 +31,9 @@ protected:
     /// Hides the base's buildings of these kinds while a timeline shows their stand-ins, or shows them again.
     static void ShowBuildings(std::initializer_list<Data::BuildingID> kinds, bool shown);
     /// Has the camp under construction, or the finished barracks, put an arrow over itself.
-    void ShowArrow();
+    static void ShowArrow(Data::BuildingID kind);
     /// Keeps that arrow up until `done`, since selecting any building takes it down.
-    Routine PointAtBuildingUntil(std::function<bool()> done);
+    Routine PointAtBuildingUntil(Data::BuildingID kind, std::function<bool()> done);
     /// Whether the arrow and what it points at are well within the view.
     static bool InSight(const Object& arrow);
     static void DropSelection();

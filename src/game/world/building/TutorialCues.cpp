@@ -12,9 +12,8 @@ REGISTER_COMPONENT(TutorialCues);
 
 using Data::BuildingID;
 
-// Only the site of the first camp takes the arrow: a developed base may have camps of its own to point away from.
 void TutorialCues::Placed() {
-    if (building().id == BuildingID::camp && building().level() == 0 && !foreign())
+    if (building().id == BuildingID::camp && !foreign())
         ShowArrowIfAsked();
 }
 
@@ -24,7 +23,7 @@ void TutorialCues::Refresh() {
         return;
     const bool working = own.construction().inProgress();
 
-    if (own.id == BuildingID::camp && working && own.level() == 0) {
+    if (own.id == BuildingID::camp && working) {
         ShowArrowIfAsked();
     } else if (own.id == BuildingID::barracks) {
         if (own.level() == 2 && !Player::inBattle() && Settings::GetInt(Tutorial::Key::upgradeBarracks) == 1)
@@ -48,9 +47,10 @@ void TutorialCues::ReportCommandCenter() {
     }
 }
 
+// A developed base has camps and barracks of every sort, so the step says which kind it means.
 void TutorialCues::ShowArrowIfAsked() {
     Tutorial& steps = tutorial();
-    if (!std::exchange(steps.showArrowonBuilding, false))
+    if (building().id != steps.arrowOn || !std::exchange(steps.showArrowonBuilding, false))
         return;
     // Over a site, the timer's bar would hide it.
     const Vec2 tip = building().level() == 0 ? building().center() : building().look().top();
