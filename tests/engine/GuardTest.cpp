@@ -69,7 +69,6 @@ TEST_P(GuardTraceTest, LogsTheMessageAndTheStackItWasThrownFrom) {
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines.front(), "The deep one failed");
     EXPECT_THAT(lines[1], testing::StartsWith("    at Testing::ThrowFromDeepWithin() + 0x"));
-    EXPECT_EQ(lines.back(), "    caught by Culprit");
     EXPECT_THAT(lines, testing::Not(testing::Contains(testing::HasSubstr("ThrowAnotherOnTheWay"))));
 }
 
@@ -85,7 +84,7 @@ TEST(GuardTest, SaysTheStackIsUnknownForAnErrorThrownInsideALibrary) {
     const std::vector<int> empty;
     const auto lines = Lines(GuardedError([&] { static_cast<void>(empty.at(1)); }));
     EXPECT_THAT(lines, testing::ElementsAre(testing::HasSubstr("__n (which is 1) >= this->size() (which is 0)"),
-                                            "    stack trace unknown", "    caught by Culprit"));
+                                            "    stack trace unknown"));
 }
 
 } // namespace

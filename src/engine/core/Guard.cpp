@@ -15,7 +15,8 @@ std::string TypeName(const std::type_info& type) {
 }
 
 void LogFailure(const std::type_info& culprit, const std::exception& failure) {
-    spdlog::error("{}\n{}\n    caught by {}", failure.what(), ThrowTrace(failure), TypeName(culprit));
+    spdlog::error("{}\n{}", failure.what(), ThrowTrace(failure));
+    spdlog::debug("{} caught it", TypeName(culprit));
 }
 
 } // namespace Engine

@@ -86,10 +86,9 @@ const std::string& FrameName(void* returnAddress) {
     static std::mutex lock;
     static auto& names = *new std::unordered_map<void*, std::string>;
     const std::scoped_lock locked(lock);
-    auto [name, added] = names.try_emplace(returnAddress);
-    if (added)
-        name->second = NameFrame(returnAddress);
-    return name->second;
+    if (const auto known = names.find(returnAddress); known != names.end())
+        return known->second;
+    return names.emplace(returnAddress, NameFrame(returnAddress)).first->second;
 }
 
 } // namespace
