@@ -75,16 +75,21 @@ TEST_P(GuardTraceTest, LogsTheMessageAndTheStackItWasThrownFrom) {
 INSTANTIATE_TEST_SUITE_P(, GuardTraceTest, testing::ValuesIn(throws),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(GuardTest, SaysTheStackIsUnknownForAnErrorThrownInsideALibrary) {
-    // An error of the same type just thrown and freed must not lend its stack to the library's.
+TEST(GuardTest, TracesAThrowInsideALibraryAndSaysWhenAStackIsUnknown) {
+    const std::vector<int> empty;
+    const auto fromLibrary = Lines(GuardedError([&] { static_cast<void>(empty.at(1)); }));
+    ASSERT_GE(fromLibrary.size(), 2u);
+    EXPECT_THAT(fromLibrary.front(), testing::HasSubstr("__n (which is 1) >= this->size() (which is 0)"));
+    EXPECT_THAT(fromLibrary, testing::Contains(testing::HasSubstr("::at(unsigned long) const")));
+
+    // An error made without a throw has no stack, and one of the same type just thrown and freed lends it none.
     try {
         throw std::out_of_range("Ours");
     } catch (const std::exception&) {
     }
-    const std::vector<int> empty;
-    const auto lines = Lines(GuardedError([&] { static_cast<void>(empty.at(1)); }));
-    EXPECT_THAT(lines, testing::ElementsAre(testing::HasSubstr("__n (which is 1) >= this->size() (which is 0)"),
-                                            "    stack trace unknown"));
+    const auto unthrown = std::make_exception_ptr(std::out_of_range("Made"));
+    EXPECT_THAT(Lines(GuardedError([&] { std::rethrow_exception(unthrown); })),
+                testing::ElementsAre("Made", "    stack trace unknown"));
 }
 
 } // namespace

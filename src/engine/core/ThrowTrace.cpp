@@ -1,5 +1,7 @@
 #include "engine/core/ThrowTrace.h"
 
+#include "engine/core/ThrowRecord.h"
+
 #include <boost/core/demangle.hpp>
 #include <dlfcn.h>
 #include <execinfo.h>
@@ -14,9 +16,8 @@
 namespace Engine {
 namespace {
 
-using Destructor = void (*)(void*);
-
-constexpr int deepest = 48;
+using ThrowRecord::deepest;
+using ThrowRecord::Destructor;
 
 /// What a throw leaves for its log line: the stack, and the thrown object's own destructor, which runs in place of
 /// the one that the hook handed on.
@@ -30,34 +31,6 @@ struct Thrown {
 /// The errors alive at once are few; when even these slots are full, a further one goes without its stack.
 constinit std::mutex thrownLock;
 constinit std::array<Thrown, 64> thrown{};
-
-void Forget(void* error) {
-    Destructor destroy = nullptr;
-    {
-        const std::scoped_lock lock(thrownLock);
-        for (Thrown& slot : thrown) {
-            if (slot.error == error) {
-                destroy = slot.destroy;
-                slot.error = nullptr;
-                break;
-            }
-        }
-    }
-    if (destroy)
-        destroy(error);
-}
-
-bool Keep(void* error, Destructor destroy, void* const* frames, int depth) {
-    const std::scoped_lock lock(thrownLock);
-    for (Thrown& slot : thrown) {
-        if (!slot.error) {
-            slot = {error, destroy, depth, {}};
-            std::copy_n(frames, depth, slot.frames.begin());
-            return true;
-        }
-    }
-    return false;
-}
 
 /// The first call loads the unwinder, which had better not happen during a throw for want of memory.
 [[maybe_unused]] const int unwinderLoaded = [] {
@@ -93,6 +66,34 @@ const std::string& FrameName(void* returnAddress) {
 
 } // namespace
 
+void ThrowRecord::Forget(void* error) {
+    Destructor destroy = nullptr;
+    {
+        const std::scoped_lock lock(thrownLock);
+        for (Thrown& slot : thrown) {
+            if (slot.error == error) {
+                destroy = slot.destroy;
+                slot.error = nullptr;
+                break;
+            }
+        }
+    }
+    if (destroy)
+        destroy(error);
+}
+
+bool ThrowRecord::Keep(void* error, Destructor destroy, void* const* frames, int depth) {
+    const std::scoped_lock lock(thrownLock);
+    for (Thrown& slot : thrown) {
+        if (!slot.error) {
+            slot = {error, destroy, depth, {}};
+            std::copy_n(frames, depth, slot.frames.begin());
+            return true;
+        }
+    }
+    return false;
+}
+
 std::string ThrowTrace(const std::exception& error) {
     // The hook sees the complete thrown object, whatever base it is caught by.
     const void* object = dynamic_cast<const void*>(&error);
@@ -112,22 +113,3 @@ std::string ThrowTrace(const std::exception& error) {
 }
 
 } // namespace Engine
-
-// The link puts this hook between every throw in the program's own code and the runtime's __cxa_throw, which a
-// sanitizer's own hook may still stand in front of.
-extern "C" {
-
-[[noreturn]] void __real___cxa_throw(void* error, std::type_info* type, Engine::Destructor destroy);
-
-[[noreturn]] void __wrap___cxa_throw(void* error, std::type_info* type, Engine::Destructor destroy) {
-    // The stack starts in this hook, or deeper where a sanitizer stands in for backtrace(); the thrower's frame is
-    // the one this hook returns to.
-    std::array<void*, Engine::deepest + 4> frames;
-    const int depth = backtrace(frames.data(), static_cast<int>(frames.size()));
-    const auto thrower = std::find(frames.begin(), frames.begin() + depth, __builtin_return_address(0));
-    const int kept = std::min(static_cast<int>(frames.begin() + depth - thrower), Engine::deepest);
-    if (kept > 0 && Engine::Keep(error, destroy, &*thrower, kept))
-        destroy = Engine::Forget;
-    __real___cxa_throw(error, type, destroy);
-}
-}
