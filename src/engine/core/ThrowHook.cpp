@@ -11,6 +11,16 @@
 #endif
 #endif
 
+namespace {
+
+/// The first call loads the unwinder, which had better not happen during a throw for want of memory.
+[[maybe_unused]] const int unwinderLoaded = [] {
+    void* frame;
+    return backtrace(&frame, 1);
+}();
+
+} // namespace
+
 // The program's own __cxa_throw. With the program's functions exported, every throw passes it, a shared library's
 // included, on its way to the runtime's, or to a sanitizer's hook that stands in front of that.
 extern "C" {

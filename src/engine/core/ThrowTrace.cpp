@@ -4,13 +4,11 @@
 
 #include <boost/core/demangle.hpp>
 #include <dlfcn.h>
-#include <execinfo.h>
 #include <fmt/format.h>
 
 #include <array>
 #include <filesystem>
 #include <mutex>
-#include <typeinfo>
 #include <unordered_map>
 
 namespace Engine {
@@ -31,12 +29,6 @@ struct Thrown {
 /// The errors alive at once are few; when even these slots are full, a further one goes without its stack.
 constinit std::mutex thrownLock;
 constinit std::array<Thrown, 64> thrown{};
-
-/// The first call loads the unwinder, which had better not happen during a throw for want of memory.
-[[maybe_unused]] const int unwinderLoaded = [] {
-    void* frame;
-    return backtrace(&frame, 1);
-}();
 
 std::string NameFrame(void* returnAddress) {
     // The call that a return address comes back to lies just before it, and a call that never returns may be the
