@@ -13,6 +13,11 @@ constexpr float homeZoom = 11;
 /// The share of the view, at each edge, under which a pointer counts as out of sight: the bars cover it.
 constexpr float viewMargin = 0.1f;
 
+/// What an arrow stands over, if it stands over a building.
+const Building* Target(const Object& arrow) {
+    return arrow.parent() ? arrow.parent()->TryGet<Building>() : nullptr;
+}
+
 Routine Then(Routine first, std::function<void()> next) {
     co_await std::move(first);
     next();
@@ -54,7 +59,7 @@ void Lesson::LookHome() {
 }
 
 void Lesson::LookAt(const Object& arrow) {
-    const Building* target = arrow.parent() ? arrow.parent()->TryGet<Building>() : nullptr;
+    const Building* target = Target(arrow);
     camera().Target = target ? target->center() : arrow.worldPosition();
     camera().zoom = std::max(camera().zoom, homeZoom);
 }
@@ -108,7 +113,7 @@ bool Lesson::InSight(const Object& arrow) {
         return glm::all(glm::greaterThanEqual(point, downLeft + margin)) &&
                glm::all(glm::lessThanEqual(point, topRight - margin));
     };
-    const Building* target = arrow.parent() ? arrow.parent()->TryGet<Building>() : nullptr;
+    const Building* target = Target(arrow);
     return inside(arrow.worldPosition()) && (!target || inside(target->center()));
 }
 

@@ -30,7 +30,7 @@ protected:
 
     /// Hides the base's buildings of these kinds while a timeline shows their stand-ins, or shows them again.
     static void ShowBuildings(std::initializer_list<Data::BuildingID> kinds, bool shown);
-    /// Has the camp under construction, or the finished barracks, put an arrow over itself.
+    /// Has a building of `kind`, the camp under construction or the finished barracks, put an arrow over itself.
     static void ShowArrow(Data::BuildingID kind);
     /// Keeps that arrow up until `done`, since selecting any building takes it down.
     Routine PointAtBuildingUntil(Data::BuildingID kind, std::function<bool()> done);
