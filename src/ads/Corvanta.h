@@ -18,8 +18,8 @@ using Action = std::function<void()>;
 /// The one way into the ads and analytics framework. It lives on an object of the first scene, and survives it.
 ///
 /// The calls that show and hide ads are static, and do nothing in a run without the framework. Their callbacks run
-/// only while `owner` exists. Showing anything but the standard banner before the SDKs are initialised, 5 s after the
-/// launch, ends the application.
+/// only while `owner` exists. Before the SDKs are initialised, 5 s after the launch, a show call of anything but the
+/// standard banner is refused as one that finds no ad ready.
 class Corvanta final : public Engine::Component, public CorvantaState, public Single<Corvanta> {
 public:
     using Placeholders = Ads::Placeholders;

@@ -2,6 +2,7 @@
 #include "ads/Framework.h"
 #include "platform/Settings.h"
 #include "platform/desktop/HeadlessDesktop.h"
+#include "platform/desktop/Toasts.h"
 #include "platform/storage/Files.h"
 
 namespace Testing {
@@ -175,10 +176,96 @@ TEST_F(StartUpTest, BeforeInitialisationOnlyTheBannerMayBeAskedFor) {
     Reset();
     Corvanta::ShowInterestitial(Placeholders::Default);
     EXPECT_FALSE(runtime->quitting()) << "without the framework a call does nothing";
-    Launch();
-    Corvanta::ShowInterestitial(Placeholders::Default);
-    EXPECT_TRUE(runtime->quitting());
 }
+
+struct EarlyCallTest;
+
+/// A call that the next scene can make before the SDKs are up.
+struct EarlyCall {
+    const char* name;
+    /// Nothing for a call without a result.
+    std::optional<bool> (*ask)(EarlyCallTest&);
+    AdKind kind;
+    /// What a rewarded call tells the player when no ad is ready.
+    std::string toast;
+
+    bool rewarded() const { return !toast.empty(); }
+    friend void PrintTo(const EarlyCall& call, std::ostream* out) { *out << call.name; }
+};
+
+struct EarlyCallTest : AdsTest, testing::WithParamInterface<EarlyCall> {
+    bool shown() {
+        const AdKind kind = GetParam().kind;
+        if (kind == AdKind::Rectangle)
+            return stage().banner(kind) != nullptr;
+        return stage().fullScreen() && stage().fullScreen()->kind == kind;
+    }
+
+    int completed = 0, failed = 0;
+};
+
+const EarlyCall earlyCalls[] = {
+    {"Interstitial",
+     [](EarlyCallTest&) -> std::optional<bool> { return Corvanta::ShowInterestitial(Placeholders::LevelComplete); },
+     AdKind::Interstitial},
+    {"MediumRectangle",
+     [](EarlyCallTest&) -> std::optional<bool> {
+         Corvanta::showBigBanner(Placeholders::Menu, Platform::AdPosition::BottomRight,
+                                 Platform::AdViewPosition::BottomRight);
+         return {};
+     },
+     AdKind::Rectangle},
+    {"RewardedVideo",
+     [](EarlyCallTest& test) -> std::optional<bool> {
+         Corvanta::showRewardedVideoAds(
+             Placeholders::Shop, &test, [&test] { ++test.completed; }, [&test] { ++test.failed; });
+         return {};
+     },
+     AdKind::Rewarded, "Rewarded Videos are Not Available. Check your internet connection."},
+    {"RewardedInterstitial",
+     [](EarlyCallTest& test) -> std::optional<bool> {
+         Corvanta::showRVInter(
+             Placeholders::Reward, &test, [&test] { ++test.completed; }, [&test] { ++test.failed; });
+         return {};
+     },
+     AdKind::RewardedInterstitial, "Rewarded Videos are Not Available. Check your Internet Connection."},
+};
+
+TEST_P(EarlyCallTest, IsRefusedAsWhenNoAdIsReadyAndTheGameGoesOn) {
+    const EarlyCall& call = GetParam();
+    // A launch ad that fails at once hands over long before the SDKs are up.
+    Configure(
+        R"({"OpenAds": {"OpenAd": {"ShowOnLaunch": true}}, "LevelComplete": {"Inter": {"StartFromSession": 0}}})");
+    stage().script(AdKind::AppOpen).fills = false;
+    Launch();
+    game.RunUntil([&] { return handOvers == 1; });
+    ASSERT_FALSE(facade().isSDKInitialized());
+
+    EXPECT_NE(call.ask(*this), true);
+    EXPECT_EQ(Log::Count("Corvanta: !!!!SDK is not Initialized. Make sure you have called init funtion.!!!"), 1);
+    game.Step();
+    EXPECT_EQ(failed, call.rewarded() ? 1 : 0);
+    const std::string* toast = host->toasts().current();
+    EXPECT_EQ(toast ? *toast : "", call.toast);
+    EXPECT_FALSE(runtime->quitting());
+
+    game.RunUntil([&] { return facade().isSDKInitialized(); });
+    game.RunFor(1s);
+    EXPECT_FALSE(shown()) << "the refused call is not kept for later";
+    EXPECT_EQ(completed, 0);
+
+    EXPECT_NE(call.ask(*this), false);
+    game.RunFor(500ms);
+    EXPECT_TRUE(shown());
+    if (call.kind != AdKind::Rectangle)
+        CloseAd(4s);
+    EXPECT_EQ(completed, call.rewarded() ? 1 : 0);
+    EXPECT_EQ(failed, call.rewarded() ? 1 : 0);
+    EXPECT_FALSE(runtime->quitting());
+}
+
+INSTANTIATE_TEST_SUITE_P(, EarlyCallTest, testing::ValuesIn(earlyCalls),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartUpTest, TheReminderComesADayAfterTheLaunchAndThenDaily) {
     Start();

@@ -7,7 +7,6 @@
 #include "ads/formats/MaxBanners.h"
 #include "ads/formats/RVManager.h"
 #include "ads/prompts/GooglePlayReviewManager.h"
-#include "engine/Runtime.h"
 #include "engine/scene/Object.h"
 
 namespace Velmor::Tarrowind::Ads::AdGates {
@@ -16,12 +15,10 @@ namespace {
 constexpr char notAvailable[] = "Rewarded Videos are Not Available. Check your internet connection.";
 constexpr char notAvailableInCapitals[] = "Rewarded Videos are Not Available. Check your Internet Connection.";
 
-/// Ends the application when it answers false.
-bool RequireInitialized(bool initialized) {
-    if (!initialized) {
+/// A call that comes before the SDKs are up is refused as one that finds no ad ready; a later one may find them up.
+bool Initialized(bool initialized) {
+    if (!initialized)
         Log("!!!!SDK is not Initialized. Make sure you have called init funtion.!!!");
-        Engine::Runtime::current().Quit();
-    }
     return initialized;
 }
 
@@ -56,7 +53,7 @@ void BigBanner(Placeholders placement, Platform::AdPosition admobPosition, Platf
     if (!facade.isInternetAvailable())
         return Log("No Internet to Show MRect Banner Ads");
     facade.Placeholder_BigBanner = placement;
-    if (!RequireInitialized(facade.AdsSDKInitialized))
+    if (!Initialized(facade.AdsSDKInitialized))
         return;
     const auto group = Placements().getPlceHolderObj(PlaceholderReader::MrectPlaceHolder);
     if (!group)
@@ -78,7 +75,7 @@ bool Interstitial(Placeholders placement, Action closed) {
         return Refuse("No Internet to Show Inter Ads");
     facade.Placeholder_Inter = placement;
     Log("Trying to show ad for {}", Name(placement));
-    return RequireInitialized(facade.AdsSDKInitialized) &&
+    return Initialized(facade.AdsSDKInitialized) &&
            InterestitialsManager::Instance()->ShowInterestitial(std::move(closed));
 }
 
@@ -86,8 +83,11 @@ void RewardedVideo(Placeholders placement, Action completed, Action failed) {
     Corvanta& facade = Facade();
     facade.Placeholder_RV = placement;
     Log("Trying to show ad for {}", Name(placement));
-    if (!RequireInitialized(facade.SDKInitCallSent || facade.AdsSDKInitialized))
-        return;
+    if (!Initialized(facade.SDKInitCallSent || facade.AdsSDKInitialized)) {
+        if (failed)
+            failed();
+        return facade._ShowAndroidToastMessage(notAvailable);
+    }
     if (!facade.isInternetAvailable())
         return facade._ShowAndroidToastMessage(notAvailableInCapitals);
     if (!RVManager::Instance()) {
@@ -101,8 +101,12 @@ void RewardedVideo(Placeholders placement, Action completed, Action failed) {
 void RewardedInterstitial(Placeholders placement, Action completed, Action failed) {
     Corvanta& facade = Facade();
     facade.Placeholder_RVInter = placement;
-    if (!RequireInitialized(facade.SDKInitCallSent || facade.AdsSDKInitialized))
-        return;
+    if (!Initialized(facade.SDKInitCallSent || facade.AdsSDKInitialized)) {
+        // In a later frame, as when the ad is not ready.
+        if (failed)
+            facade.After(0, std::move(failed));
+        return facade._ShowAndroidToastMessage(notAvailableInCapitals);
+    }
     if (!facade.isInternetAvailable())
         return facade._ShowAndroidToastMessage(notAvailable);
     const auto group = Placements().getPlceHolderObj(PlaceholderReader::RVInterPlaceholder);

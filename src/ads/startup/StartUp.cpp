@@ -47,7 +47,7 @@ void StartUp::Begin() {
 void StartUp::Update() {
     if (Take(StartFirebaseInitialization))
         Firebase().InitializeFirebase();
-    // Any sooner, and a show call of the next scene could end the application.
+    // Any sooner, and the next scene's show calls would be refused.
     if (Facade().AdsSDKInitialized && Take(_consentRefused))
         HandOver();
 }
