@@ -7,8 +7,8 @@
 namespace Engine {
 
 void LineEditor::SetText(std::string_view text) {
-    SelectAll();
-    Insert(text);
+    _text = Unicode::SingleLine(text);
+    MoveCaret(_text.size(), false);
 }
 
 void LineEditor::MoveCaret(size_t offset, bool selecting) {

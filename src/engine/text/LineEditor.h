@@ -8,7 +8,7 @@ namespace Engine {
 /// One line of valid UTF-8 with a caret and a selection. Places are byte offsets.
 class LineEditor {
 public:
-    /// In UTF-16 units; 0 is no limit.
+    /// In UTF-16 units; 0 is no limit. It holds back what is inserted, never a text that is set whole.
     int limit = 0;
 
     const std::string& text() const { return _text; }

@@ -14,14 +14,15 @@ struct Sprite;
 class InputField final : public Control {
 public:
     const std::string& text() const { return _editor.text(); }
-    /// Cut to the limit. Raises `onValueChanged` if that changes the text.
+    /// Kept whole, however long: the limit holds back only what the player types or pastes. Raises
+    /// `onValueChanged` when the text changes.
     void SetText(std::string_view text);
 
     const std::string& placeholder() const { return _placeholder; }
     /// Shown as it stands while the field is empty; the attribute is translated.
     void SetPlaceholder(std::string_view text);
 
-    /// In UTF-16 units; 0 is no limit.
+    /// In UTF-16 units; 0 is no limit. A longer text leaves no room to type until enough of it is erased.
     int limit() const { return _editor.limit; }
     void SetLimit(int limit) { _editor.limit = limit; }
 

@@ -46,6 +46,22 @@ TEST_F(InputFieldTest, SelectsCutsAndPastesOneLineWithinItsLimit) {
     EXPECT_EQ(text(), "gloom woods");
 }
 
+TEST_F(InputFieldTest, KeepsATextSetByTheCodeWholeAndTypesOnlyWithinItsLimit) {
+    const std::string stored = "Fourteen chars";
+    The<InputField>("A").SetText(stored);
+    EXPECT_EQ(text(), stored);
+    game.Press(Key::End);
+    game.Type("!");
+    EXPECT_EQ(text(), stored);
+
+    for (int i = 0; i < 3; ++i)
+        game.Press(Key::Backspace);
+    game.Type("!?");
+    EXPECT_EQ(text(), "Fourteen ch!");
+    game.Fill("A", stored);
+    EXPECT_EQ(text(), "Fourteen cha");
+}
+
 TEST_F(InputFieldTest, TakesOnlyWhatAnInputMethodFinishes) {
     game.Type("a");
     runtime.Post(TextEvent{"ni", true});
