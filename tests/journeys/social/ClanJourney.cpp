@@ -120,6 +120,45 @@ TEST_P(ClanTour, FoundsAClanAdmitsMembersAndEditsIt) {
     EXPECT_EQ(myClan().profile.backgroundColor, "009999");
 }
 
+/// A leader whose clan's name is longer than the form lets a player type.
+class LongClanName : public SocialJourney, public testing::WithParamInterface<LanguageID> {
+protected:
+    LongClanName() {
+        Begin(GetParam());
+        Enrol(ClanRank::leader, 0);
+        myClan().profile.name = Data::EncodeString(name);
+    }
+
+    const std::string name =
+        GetParam() == LanguageID::persian ? "نگهبانان آتش کوهستان شمالی" : "The Twenty-Six Char Clan!!";
+};
+INSTANTIATE_TEST_SUITE_P(In, LongClanName, testing::Values(LanguageID::english, LanguageID::persian),
+                         [](const auto& test) { return Data::NameOf(test.param); });
+
+TEST_P(LongClanName, IsKeptWholeUnlessThePlayerTypesAnother) {
+    ASSERT_EQ(Data::TextLength(name), 26);
+    Tap("Main/Clan");
+    Tap("Profile/Edit");
+    EXPECT_EQ(game.Text("Form/Name"), name);
+    game.RunFor(500ms);
+    Look("social/edit-long-name-" + Data::NameOf(GetParam()));
+    Tap("MinTrophies/Next");
+    Tap("Form/Confirm");
+    EXPECT_EQ(myClan().profile.minTrophies, 100);
+    EXPECT_EQ(Data::DecodeString(myClan().profile.name), name);
+
+    Tap("Main/Clan");
+    Tap("Profile/Edit");
+    Tap("Form/Name");
+    game.Press(Key::End);
+    game.Type("?");
+    EXPECT_EQ(game.Text("Form/Name"), name);
+    game.Fill("Form/Name", "  Ash Riders of the Far North");
+    EXPECT_EQ(game.Text("Form/Name"), "  Ash Riders of the ");
+    Tap("Form/Confirm");
+    EXPECT_EQ(Data::DecodeString(myClan().profile.name), "Ash Riders of the");
+}
+
 TEST_F(ClanJourney, TheFormTakesNoConfirmationWithoutTheGoldOrTheRank) {
     me().stock.gold = Data::clanCreatePrice - 1;
     game.Sync();
