@@ -159,6 +159,20 @@ TEST_P(LongClanName, IsKeptWholeUnlessThePlayerTypesAnother) {
     EXPECT_EQ(Data::DecodeString(myClan().profile.name), "Ash Riders of the");
 }
 
+TEST_F(ClanJourney, AnEditThatLeavesTheNameAloneSendsItBackAsItIsStored) {
+    Enrol(ClanRank::leader, 0);
+    // The input shows the line separator as a space and leaves the control character out.
+    const std::string stored = Data::EncodeString("Ash\u2028Riders\x7f!");
+    myClan().profile.name = stored;
+    Tap("Main/Clan");
+    Tap("Profile/Edit");
+    EXPECT_EQ(game.Text("Form/Name"), "Ash Riders!");
+    Tap("MinTrophies/Next");
+    Tap("Form/Confirm");
+    EXPECT_EQ(myClan().profile.minTrophies, 100);
+    EXPECT_EQ(myClan().profile.name, stored);
+}
+
 TEST_F(ClanJourney, TheFormTakesNoConfirmationWithoutTheGoldOrTheRank) {
     me().stock.gold = Data::clanCreatePrice - 1;
     game.Sync();

@@ -75,6 +75,7 @@ void ClanForm::CreateOpen(bool edit) {
     Emblem::Repair(_clanToSave.pattern, _clanToSave.patternColor, _clanToSave.backgroundColor);
 
     _createName->SetText(DecodedName(_clanToSave.name));
+    _shownName = _createName->text();
     _emblem->Show(_clanToSave);
     _joinType->value = static_cast<int>(_clanToSave.joinType);
     _minTrophies->value = _clanToSave.minTrophies;
@@ -121,8 +122,8 @@ void ClanForm::ChangeColor(Image& part, std::string& hex) {
 }
 
 template <class Message>
-void ClanForm::Submit(const std::string& name) const {
-    Send(Message{.name = Data::EncodeString(name),
+void ClanForm::Submit(const std::string& encodedName) const {
+    Send(Message{.name = encodedName,
                  .minTrophies = _minTrophies->value,
                  .minTownhallLevel = _minTownhallLevel->value,
                  .pattern = _pattern->value,
@@ -138,10 +139,14 @@ void ClanForm::CreateConfirm() {
     if (Data::TextLength(name) < least)
         MessageBox::Notice(text(fmt::format("Clan name should not be less than {} characters.", least),
                                 fmt::format("اسم قبیله نباید کمتر از {} کاراکتر باشد.", least)));
-    else if (_editingProfile)
-        Submit<Request::EditClan>(name);
+    else if (!_editingProfile)
+        Submit<Request::CreateClan>(Data::EncodeString(name));
+    else if (_createName->text() == _shownName)
+        // Left alone, the name goes back as it is stored, even where the input shows it with a space or without a
+        // control character.
+        Submit<Request::EditClan>(_clanToSave.name);
     else
-        Submit<Request::CreateClan>(name);
+        Submit<Request::EditClan>(Data::EncodeString(name));
 }
 
 } // namespace Velmor::Tarrowind

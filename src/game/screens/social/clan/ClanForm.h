@@ -25,7 +25,7 @@ private:
     void ChangeColor(Image& part, std::string& hex);
     void CreateConfirm();
     template <class Message>
-    void Submit(const std::string& name) const;
+    void Submit(const std::string& encodedName) const;
 
     Ref<InputField> _createName;
     Ref<Emblem> _emblem;
@@ -44,6 +44,8 @@ private:
     bool _editingProfile = false;
     /// Holds what no stepper or input does: the colours and the background.
     Data::Clan _clanToSave;
+    /// The stored name as the input shows it, to tell whether the player changed it.
+    std::string _shownName;
 };
 
 } // namespace Velmor::Tarrowind
