@@ -34,10 +34,11 @@ bool HasGems(int price) {
 }
 
 void FinishInstantly(Building& building) {
-    if (building.isCons() && HasGems(building.construction().instantPrice())) {
-        Click();
-        BuildGrid::instanse()->InstantBuild(building);
-    }
+    if (!building.isCons() || !HasGems(building.construction().instantPrice()))
+        return;
+    Click();
+    BuildGrid::instanse()->InstantBuild(building);
+    // Only a finish that went out ends the tutorial's speed-up step: a refused one leaves it waiting.
     if (std::exchange(tutorial().InstantTutorial, false)) {
         Tutorial::Show(tutorial().InstantArrow, false);
         tutorial().BuildTutorialComplete.Raise();

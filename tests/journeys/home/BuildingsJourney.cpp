@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "game/common/Tutorial.h"
 #include "game/screens/home/UI_BuildingUpgrade.h"
 #include "game/screens/home/UI_UnitInfo.h"
 #include "game/world/actors/Hero.h"
@@ -187,6 +188,43 @@ TEST_F(BuildingsJourney, TakesARefusedFinishBack) {
     EXPECT_EQ(vault.look().levelIndex(), 1);
     EXPECT_TRUE(vault.construction().inProgress());
     EXPECT_TRUE(vault.builderAssigned);
+}
+
+TEST_F(BuildingsJourney, TellsTheTutorialOnlyOfAFinishThatWasSent) {
+    Play(Start::veteran);
+    int finishes = 0;
+    tutorial().BuildTutorialComplete.Subscribe(&player(), [&] { ++finishes; });
+    struct Case {
+        const char* name;
+        int gems;
+        bool timeUp;
+        bool sent;
+    };
+    for (const auto& [name, gems, timeUp, sent] :
+         {Case{"too few gems", 0, false, false}, Case{"nothing under construction", 100, true, false},
+          Case{"sent", 100, false, true}}) {
+        SCOPED_TRACE(name);
+        server.Account().First(BuildingID::vault).doneAt.reset();
+        Building& vault = Upgrade(BuildingID::vault);
+        server.Account().stock.gems = gems;
+        game.Sync();
+        Select(BuildingID::vault);
+        if (timeUp) {
+            // The strip stays open on a building whose time ran out before any sync said so.
+            server.script().DelayNext(RequestsID::SYNC, 15s);
+            game.RunUntil([&] { return !vault.isCons(); }, 70s);
+        }
+        ASSERT_EQ(vault.isCons(), !timeUp);
+        const int before = Sent(RequestsID::INSTANTBUILD);
+        finishes = 0;
+        tutorial().InstantTutorial = true;
+        game.Tap("Options/instant");
+        EXPECT_EQ(Sent(RequestsID::INSTANTBUILD) - before, sent ? 1 : 0);
+        EXPECT_EQ(tutorial().InstantTutorial, !sent);
+        EXPECT_EQ(finishes, sent ? 1 : 0);
+        tutorial().InstantTutorial = false;
+        game.Sync();
+    }
 }
 
 TEST_F(BuildingsJourney, ShowsAGrandLevelFromItsOwnAtlasAndGoesBack) {

@@ -305,6 +305,30 @@ TEST_F(TutorialJourney, SurvivesAPlayerWhoStrays) {
     ExpectAFoundedBase();
 }
 
+// A speed-up that the gems do not reach goes unsent; the step waits for one that is sent, and says its line once.
+TEST_F(TutorialJourney, WaitsForASpeedUpThatThePlayerCanPayFor) {
+    game.Restart();
+    FollowUntil([] { return tutorial().InstantTutorial; });
+    const int gems = std::exchange(server.Account().stock.gems, 0);
+    game.Sync();
+    Select(BuildingID::camp);
+    game.Tap("Options/instant");
+    game.RunFor(5s);
+    EXPECT_TRUE(tutorial().InstantTutorial);
+    EXPECT_TRUE(tutorial().InstantArrow->active());
+    EXPECT_EQ(line(), "");
+    EXPECT_EQ(Received<Request::InstantBuild>().size(), 0u);
+
+    server.Account().stock.gems = gems;
+    game.Sync();
+    Select(BuildingID::camp);
+    game.Tap("Options/instant");
+    EXPECT_FALSE(tutorial().InstantTutorial);
+    FollowUntilSaid("recruit 5 Mudclad");
+    EXPECT_EQ(Received<Request::InstantBuild>().size(), 1u);
+    EXPECT_EQ(std::ranges::count(lines, "You Can Speed Up the Process by spending Gems, Tap on the Building!"), 1);
+}
+
 TEST_F(TutorialJourney, WaitsBehindALostConnectionAndRedoesAnOrderThatWasLost) {
     game.Restart();
     FollowUntilSaid("recruit 5 Mudclad");
