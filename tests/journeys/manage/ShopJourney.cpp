@@ -247,6 +247,49 @@ TEST_F(ShopJourney, BuildsOnACampaignAreaOnceItIsFree) {
     expectRefusal("You can install additional power plant on main base.");
 }
 
+TEST_F(ShopJourney, ChargesAPlacingOnceWhileItWaitsAndNotAtAllOnceTheServerHasIt) {
+    PlayAtLevelTwo();
+    FreeArea();
+    account().stock.gold = 1900;
+    game.Sync();
+    const int price = player().GetServerBuilding(decore_tree, 1)->requiredGold;
+    const auto confirmTree = [&](bool onArea) {
+        if (onArea) {
+            OpenMissions();
+            game.Tap("Missions/Close");
+        } else {
+            View(First(commandcenter).center(), camera().zoom);
+        }
+        Pick("decore_tree_1", "Decorations");
+        const Ref<Building> tree = &placing();
+        EXPECT_EQ(static_cast<bool>(tree->campaignGrid), onArea);
+        game.Tap("Build/Confirm");
+        return tree;
+    };
+
+    const Ref<Building> placed = confirmTree(true);
+    EXPECT_EQ(player().gold(), 1900 - price);
+    game.RunUntil([&] { return !placed; });
+    ASSERT_EQ(account().stock.gold, 1900 - price);
+    EXPECT_EQ(player().gold(), account().stock.gold) << "the first sync that lists it";
+    game.RunFor(2500ms);
+    EXPECT_EQ(game.Text("Main/Gold"), std::to_string(account().stock.gold));
+    game.Sync();
+    EXPECT_EQ(player().gold(), account().stock.gold);
+
+    for (const bool onArea : {false, true}) {
+        server.script().IgnoreNext(RequestsID::BUILD);
+        const Ref<Building> waiting = confirmTree(onArea);
+        for (int sync = 0; sync < 2; ++sync) {
+            game.Sync();
+            EXPECT_EQ(player().gold(), account().stock.gold - price) << onArea;
+        }
+        waiting->object().Destroy();
+        game.Sync();
+    }
+    EXPECT_EQ(player().gold(), account().stock.gold);
+}
+
 TEST_F(ShopJourney, GuidesANewcomer) {
     Play(Start::newcomer);
     Settings::SetInt("PVPTutorial", 0);

@@ -13,6 +13,7 @@
 #include "game/screens/home/HomeEvents.h"
 #include "game/world/OpenScreens.h"
 #include "game/world/building/Building.h"
+#include "game/world/campaign/CampaignGrid.h"
 #include "game/world/campaign/CampaignManager.h"
 #include "game/world/grid/BuildGrid.h"
 
@@ -31,10 +32,17 @@ void Open(const Event<>& screen, SoundType cue) {
     screen.Raise();
 }
 
+/// What the buildings that wait for their records cost, leaving out those whose record the amounts already pay for.
+/// One placed on a campaign area leaves the list only when the areas are synced, which comes after this.
 Amounts UnconfirmedCosts() {
+    const auto& listed = Player::instanse()->data->campaignBuildings;
     Amounts total;
-    for (const Ref<Building>& building : BuildGrid::instanse()->unidentifiedBuildings)
-        total += building->placeCost;
+    for (const Ref<Building>& building : BuildGrid::instanse()->unidentifiedBuildings) {
+        const Ref<CampaignGrid>& area = building->campaignGrid;
+        const auto isItsRecord = [&](const auto& record) { return area->IsRecordOf(*record, *building); };
+        if (!area || std::ranges::none_of(listed, isItsRecord))
+            total += building->placeCost;
+    }
     return total;
 }
 

@@ -101,15 +101,20 @@ void CampaignGrid::SyncBuildings(const Data::List<Data::CampaignBuilding>& recor
             CreateNewBuilding(record);
 }
 
+bool CampaignGrid::IsRecordOf(const Data::CampaignBuilding& record, const Building& placed) const {
+    return placed.campaignGrid == this && record.campaign_id == id && placed.id == record.global_id &&
+           placed.footprint().first() == Vec2i(record.x_pos, record.y_pos);
+}
+
 void CampaignGrid::CreateNewBuilding(const std::shared_ptr<Data::CampaignBuilding>& record) {
     const auto prefab = GetBuildingPrefab(record->global_id);
     if (!prefab)
         return;
-    const Vec2i cell(record->x_pos, record->y_pos);
     for (const Ref<Building>& placed : std::vector(BuildGrid::instanse()->unidentifiedBuildings))
-        if (placed->campaignGrid == this && placed->id == record->global_id && placed->footprint().first() == cell)
+        if (IsRecordOf(*record, *placed))
             Destroy(placed);
 
+    const Vec2i cell(record->x_pos, record->y_pos);
     const auto data = std::make_shared<Data::Building>(Data::Building{.id = record->global_id,
                                                                       .level = record->level,
                                                                       .databaseID = record->id,

@@ -37,6 +37,8 @@ public:
 
     /// Brings the actors in line with the area's own records.
     void SyncBuildings(const Data::List<Data::CampaignBuilding>& records);
+    /// The record is the server's of a building that was placed on this area and waits for it.
+    bool IsRecordOf(const Data::CampaignBuilding& record, const Building& placed) const;
     /// `share` is what its death adds to the progress of an attack.
     void AddCampaignGloomfiend(const Data::CampaignGloomfiend& record, double share);
 
