@@ -6,9 +6,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Widget.h"
-#include "engine/world/Camera.h"
-#include "game/common/Tutorial.h"
 #include "game/world/building/Building.h"
+#include "journeys/harness/Sight.h"
 
 #include <fmt/ranges.h>
 
@@ -58,22 +57,6 @@ std::vector<T*> AllShown() {
 bool TapReaches(Control& control) {
     const auto hits = Interface::Raycast(control.widget().visibleRect().center());
     return !hits.empty() && hits.front()->IsWithin(control.object());
-}
-
-Vec2 OnScreen(const Building& building) {
-    return Camera::main()->WorldToScreen(building.center());
-}
-
-bool InView(const Building& building) {
-    return Rect({0, 0}, Display::size()).Contains(OnScreen(building));
-}
-
-/// The building that the tutorial points at.
-const Building* Pointed() {
-    const Ref<Object> arrow = tutorial().BuildingArrow;
-    const Building* building =
-        arrow && arrow->active() && arrow->parent() ? arrow->parent()->TryGet<Building>() : nullptr;
-    return building && building->object().active() ? building : nullptr;
 }
 
 void Post(InputEvent event) {

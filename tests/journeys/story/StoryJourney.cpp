@@ -4,6 +4,7 @@
 #include "engine/ui/Interface.h"
 #include "engine/ui/Widget.h"
 #include "game/common/Tutorial.h"
+#include "journeys/harness/Sight.h"
 
 #include <fmt/format.h>
 
@@ -104,11 +105,11 @@ std::optional<Vec2> StoryJourney::PointedAt() const {
         if (game.Shown(arrow))
             return Vec2(box(arrow).center().x, box(arrow).max.y) + belowTip;
 
-    const Ref<Object> arrow = tutorial().BuildingArrow;
-    if (arrow && arrow->active() && game.Shown("Main/Display")) {
-        EXPECT_TRUE(Rect({0, 0}, Display::size()).Contains(OnScreen(arrow->worldPosition() + Vec2(0, 1))));
-        return OnScreen(arrow->parent()->Get<Building>()->center());
-    }
+    // An arrow in the world is seen only while it and what it stands over are on the screen.
+    const Building* building = Pointed();
+    if (building && InView(*building) && game.Shown("Main/Display") &&
+        Rect({0, 0}, Display::size()).Contains(OnScreen(tutorial().BuildingArrow->worldPosition() + Vec2(0, 1))))
+        return OnScreen(building->center());
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #include "game/story/tutorial/Lesson.h"
 
 #include "game/world/building/Building.h"
+#include "game/world/building/TutorialCues.h"
 #include "game/world/camera/CameraController.h"
 #include "game/world/grid/BuildGrid.h"
 
@@ -12,11 +13,6 @@ constexpr Vec2 homeOffset{0, 2.5f};
 constexpr float homeZoom = 11;
 /// The share of the view, at each edge, under which a pointer counts as out of sight: the bars cover it.
 constexpr float viewMargin = 0.1f;
-
-/// What an arrow stands over, if it stands over a building.
-const Building* Target(const Object& arrow) {
-    return arrow.parent() ? arrow.parent()->TryGet<Building>() : nullptr;
-}
 
 Routine Then(Routine first, std::function<void()> next) {
     co_await std::move(first);
@@ -59,7 +55,7 @@ void Lesson::LookHome() {
 }
 
 void Lesson::LookAt(const Object& arrow) {
-    const Building* target = Target(arrow);
+    const Building* target = TutorialCues::BuildingUnder(arrow);
     camera().Target = target ? target->center() : arrow.worldPosition();
     camera().zoom = std::max(camera().zoom, homeZoom);
 }
@@ -113,7 +109,7 @@ bool Lesson::InSight(const Object& arrow) {
         return glm::all(glm::greaterThanEqual(point, downLeft + margin)) &&
                glm::all(glm::lessThanEqual(point, topRight - margin));
     };
-    const Building* target = Target(arrow);
+    const Building* target = TutorialCues::BuildingUnder(arrow);
     return inside(arrow.worldPosition()) && (!target || inside(target->center()));
 }
 

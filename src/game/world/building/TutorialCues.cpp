@@ -35,6 +35,10 @@ void TutorialCues::Refresh() {
     }
 }
 
+Building* TutorialCues::BuildingUnder(const Object& arrow) {
+    return arrow.parent() ? arrow.parent()->TryGet<Building>() : nullptr;
+}
+
 void TutorialCues::ReportCommandCenter() {
     Tutorial& steps = tutorial();
     const int level = Player::instanse()->commandcenterLevel();

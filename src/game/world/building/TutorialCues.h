@@ -12,6 +12,9 @@ public:
     /// Once a frame.
     void Refresh();
 
+    /// The building that the tutorial's arrow stands over, if it stands over one.
+    static Building* BuildingUnder(const Object& arrow);
+
 private:
     void ShowArrowIfAsked();
     void ReportCommandCenter();
