@@ -34,10 +34,11 @@ protected:
     void LeaveBattle(const std::string& screen);
 
     std::string line() const { return game.Shown("Speaker") ? game.Text("Speaker/Message") : ""; }
+    /// Where a player taps who follows the pointer in sight, if one is.
+    std::optional<Vec2> PointedAt() const;
 
 private:
     bool FollowPrompt();
-    std::optional<Vec2> PointedAt() const;
 
     std::string _album;
     Pictures _wanted = Pictures::all;

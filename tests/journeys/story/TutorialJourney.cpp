@@ -8,6 +8,7 @@
 #include "game/world/building/Construction.h"
 #include "game/world/campaign/CampaignGrid.h"
 #include "game/world/campaign/CampaignManager.h"
+#include "journeys/harness/Sight.h"
 #include "journeys/story/StoryJourney.h"
 #include "protocol/Messages.h"
 
@@ -190,6 +191,10 @@ struct Device {
     LanguageID language;
 };
 
+void PrintTo(const Device& device, std::ostream* out) {
+    *out << device.name;
+}
+
 class TutorialOnOtherScreens : public TutorialJourney, public testing::WithParamInterface<Device> {};
 
 TEST_P(TutorialOnOtherScreens, HasEveryPointerOnItsTarget) {
@@ -355,19 +360,17 @@ TEST_F(TutorialJourney, BringsTheBarracksBackIntoViewForAPlayerWhoLookedAway) {
                Rect({0, 0}, Display::size()).Contains(OnScreen(First(BuildingID::barracks).center()));
     };
 
-    // Far out, with the base at the top edge, behind the bars, and a cabin selected: the hud is hidden, so nothing
-    // shows the way.
-    View({21.8f, 1.9f}, 27.5f);
-    game.TapAt(OnScreen(First(BuildingID::workercabin).center()));
-    game.RunFor(500ms);
-    EXPECT_FALSE(arrow->active());
-
-    // Tapping the forest ends the selection and brings the base back.
-    game.TapAt(Vec2(Display::size()) * Vec2(0.15f, 0.85f));
-    LetViewSettle();
-    EXPECT_FALSE(Building::selectedInstanse);
-    EXPECT_TRUE(arrow->active());
-    EXPECT_TRUE(inView());
+    // Far out, with the base at the top edge, behind the bars: the hud is hidden, so only the arrow can show the way.
+    // Picking a cabin there, or tapping the forest, which ends the selection, brings the barracks back.
+    for (const bool onCabin : {true, false}) {
+        View({21.8f, 1.9f}, 27.5f);
+        game.TapAt(onCabin ? OnScreen(First(BuildingID::workercabin).center())
+                           : Vec2(Display::size()) * Vec2(0.15f, 0.85f));
+        LetViewSettle();
+        EXPECT_EQ(Building::selectedInstanse, onCabin ? &First(BuildingID::workercabin) : nullptr);
+        EXPECT_TRUE(arrow->active());
+        EXPECT_TRUE(inView());
+    }
 
     FollowUntilDone(Progress::unitsTrained);
     FollowUntilDone(Progress::completed);
@@ -417,6 +420,68 @@ TEST_F(TutorialJourney, HoldsADevelopedBaseToItsSteps) {
     game.RunFor(6s);
     EXPECT_TRUE(game.Shown("Main/Button_PVE_Defense"));
 }
+
+class TutorialBySight : public TutorialJourney, public testing::WithParamInterface<Device> {
+protected:
+    /// Pans the view a screen at a time, as a player who looks around the base, until no pointer is in sight.
+    void LookAway() {
+        const Vec2 size(Display::size());
+        for (int pan = 0; pan < 4 && PointedAt(); ++pan) {
+            game.Drag(size * Vec2(0.8f, 0.5f), size * Vec2(0.2f, 0.5f));
+            LetViewSettle();
+        }
+        ASSERT_FALSE(PointedAt());
+    }
+
+    /// The building nearest the middle of the screen, but for walls and the one pointed at: what a player taps who
+    /// looks at what is before them.
+    static const Building* NearestOther() {
+        const auto away = [](const Building& building) {
+            return glm::distance(OnScreen(building.center()), Vec2(Display::size()) / 2.f);
+        };
+        const Building* nearest = nullptr;
+        for (const Ref<Building>& building : home().buildings)
+            if (building->object().active() && building->id != BuildingID::wall && InView(*building) &&
+                building.get() != Pointed() && (!nearest || away(*building) < away(*nearest)))
+                nearest = building.get();
+        return nearest;
+    }
+};
+
+// A developed base on a new device, played by what is on the screen alone. Where a step hides the buttons, what it
+// points at is in view when it begins, and comes back into view after the player has looked away and picked another
+// building.
+TEST_P(TutorialBySight, KeepsThePointerInViewOfADevelopedBase) {
+    server.SetStart(Start::veteran);
+    game.Launch();
+    Settings::SetInt(Language::language_key, static_cast<int>(GetParam().language));
+    game.Resize(GetParam().size);
+    game.WaitUntilLoaded();
+    KeepAlbum(GetParam().name, Pictures::pointers);
+    FollowUntil([] { return tutorial().TrainTutorial; }, 600s);
+    LetViewSettle();
+    EXPECT_FALSE(game.Shown("Main/Shop"));
+    EXPECT_TRUE(PointedAt()) << "No pointer in sight as the training begins";
+
+    LookAway();
+    const Building* other = NearestOther();
+    ASSERT_TRUE(other);
+    game.TapAt(OnScreen(other->center()));
+    game.RunFor(500ms);
+    LetViewSettle();
+    ASSERT_EQ(Building::selectedInstanse, other);
+    Look(fmt::format("story/{}-picked-{}", GetParam().name, NameOf(other->id)));
+    EXPECT_TRUE(PointedAt()) << "No pointer in sight after picking the " << NameOf(other->id);
+
+    FollowUntilDone(Progress::unitsTrained);
+    FollowUntilDone(Progress::completed, 600s);
+    EXPECT_TRUE(game.Shown("Main/Shop"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, TutorialBySight,
+                         testing::Values(Device{"veteran", {1280, 720}, LanguageID::english},
+                                         Device{"veteranPersian", {1024, 768}, LanguageID::persian}),
+                         [](const auto& test) { return test.param.name; });
 
 } // namespace
 } // namespace Testing

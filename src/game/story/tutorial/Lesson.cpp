@@ -75,9 +75,10 @@ void Lesson::ShowArrow(Data::BuildingID kind) {
 Routine Lesson::PointAtBuildingUntil(Data::BuildingID kind, std::function<bool()> done) {
     LookHome();
     ShowArrow(kind);
-    // A tap that leaves nothing selected while the arrow is out of sight brings what it points at into view: the hud
-    // is hidden, so nothing else would show the way. A developed base may have it beyond the young one's view, and a
-    // base that is built anew under the step, as after a battle, takes the arrow along; a new one is looked for then.
+    // The hud is hidden, so nothing else shows the way: the arrow stays up unless what it points at is selected, and a
+    // tap that leaves that unselected while the arrow is out of sight, on the ground or on another building, brings it
+    // into view. A developed base may have it beyond the young one's view, and a base that is built anew under the
+    // step, as after a battle, takes the arrow along; a new one is looked for then.
     const auto tapped = std::make_shared<bool>(false);
     CameraController::ScreenClicked.Subscribe(this, [tapped](Vec2 pointer) {
         if (!CameraController::IsScreenPointOverUI(pointer))
@@ -90,9 +91,11 @@ Routine Lesson::PointAtBuildingUntil(Data::BuildingID kind, std::function<bool()
             anew = true;
         }
         const Ref<Object>& arrow = tutorial().BuildingArrow;
-        Tutorial::Show(arrow, !Building::selectedInstanse);
-        const bool tappedAway = std::exchange(*tapped, false);
-        if (arrow && !Building::selectedInstanse && (tappedAway || std::exchange(anew, false)) && !InSight(*arrow))
+        const bool followed =
+            arrow && Building::selectedInstanse && Building::selectedInstanse == TutorialCues::BuildingUnder(*arrow);
+        Tutorial::Show(arrow, !followed);
+        const bool tappedElsewhere = std::exchange(*tapped, false);
+        if (arrow && !followed && (tappedElsewhere || std::exchange(anew, false)) && !InSight(*arrow))
             LookAt(*arrow);
         co_await NextFrame();
     }

@@ -32,7 +32,8 @@ protected:
     static void ShowBuildings(std::initializer_list<Data::BuildingID> kinds, bool shown);
     /// Has a building of `kind`, the camp under construction or the finished barracks, put an arrow over itself.
     static void ShowArrow(Data::BuildingID kind);
-    /// Keeps that arrow up until `done`, since selecting any building takes it down.
+    /// Keeps that arrow up and in view until `done`: selecting any building takes it down, and it comes back unless
+    /// that building is its own.
     Routine PointAtBuildingUntil(Data::BuildingID kind, std::function<bool()> done);
     /// Whether the arrow and what it points at are well within the view.
     static bool InSight(const Object& arrow);
