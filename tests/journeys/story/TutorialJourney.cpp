@@ -371,10 +371,29 @@ TEST_F(TutorialJourney, BringsTheBarracksBackIntoViewForAPlayerWhoLookedAway) {
         EXPECT_TRUE(arrow->active());
         EXPECT_TRUE(inView());
     }
+    // Only the barracks' own selection takes the arrow down.
+    game.TapAt(OnScreen(First(BuildingID::barracks).center()));
+    game.RunFor(500ms);
+    EXPECT_EQ(Building::selectedInstanse, &First(BuildingID::barracks));
+    EXPECT_FALSE(arrow->active());
 
     FollowUntilDone(Progress::unitsTrained);
     FollowUntilDone(Progress::completed);
     ExpectAFoundedBase();
+}
+
+// The training step sends the view home. A player who was looking at the barracks just then, away from home, has it
+// brought back, since home is where the view is going.
+TEST_F(TutorialJourney, BringsTheBarracksIntoViewForAPlayerWhoWasLookingAtIt) {
+    server.SetStart(Start::veteran);
+    game.Restart();
+    game.Resize({1024, 768});
+    FollowUntilSaid("Aah Mira");
+    game.Tap("Speaker/Confirm");
+    View(First(BuildingID::barracks).center(), 11);
+    FollowUntil([] { return tutorial().TrainTutorial && tutorial().BuildingArrow; });
+    LetViewSettle();
+    EXPECT_TRUE(PointedAt()) << "No pointer in sight as the training begins";
 }
 
 TEST_F(TutorialJourney, LetsADevelopedAccountThroughOnANewDevice) {
