@@ -3,6 +3,7 @@
 #include "engine/graphics/Display.h"
 #include "engine/world/Camera.h"
 #include "game/common/Tutorial.h"
+#include "game/world/building/Building.h"
 #include "game/world/building/TutorialCues.h"
 
 namespace Testing {

@@ -35,7 +35,7 @@ void TutorialCues::Refresh() {
     }
 }
 
-Building* TutorialCues::BuildingUnder(const Object& arrow) {
+const Building* TutorialCues::BuildingUnder(const Object& arrow) {
     return arrow.parent() ? arrow.parent()->TryGet<Building>() : nullptr;
 }
 

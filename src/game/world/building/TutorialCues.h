@@ -13,7 +13,7 @@ public:
     void Refresh();
 
     /// The building that the tutorial's arrow stands over, if it stands over one.
-    static Building* BuildingUnder(const Object& arrow);
+    static const Building* BuildingUnder(const Object& arrow);
 
 private:
     void ShowArrowIfAsked();
