@@ -1,6 +1,5 @@
 #include "game/story/tutorial/Lesson.h"
 
-#include "engine/world/Camera.h"
 #include "game/world/building/Building.h"
 #include "game/world/building/TutorialCues.h"
 #include "game/world/camera/CameraController.h"
@@ -108,14 +107,11 @@ Routine Lesson::PointAtBuildingUntil(Data::BuildingID kind, std::function<bool()
 bool Lesson::InSight(const Object& arrow) {
     // Judged by the view that the camera is heading for: a step may have sent it home a moment ago, away from what the
     // player was looking at.
-    camera().AdjustBounds();
-    const Vec2 half = camera().zoom * Vec2(Camera::main()->aspect(), 1);
-    const Vec2 downLeft = camera().Target - half;
-    const Vec2 topRight = camera().Target + half;
-    const Vec2 margin = (topRight - downLeft) * viewMargin;
+    const Rect view = camera().headingView();
+    const Vec2 margin = view.size() * viewMargin;
     const auto inside = [&](Vec2 point) {
-        return glm::all(glm::greaterThanEqual(point, downLeft + margin)) &&
-               glm::all(glm::lessThanEqual(point, topRight - margin));
+        return glm::all(glm::greaterThanEqual(point, view.min + margin)) &&
+               glm::all(glm::lessThanEqual(point, view.max - margin));
     };
     const Building* target = TutorialCues::BuildingUnder(arrow);
     return inside(arrow.worldPosition()) && (!target || inside(target->center()));

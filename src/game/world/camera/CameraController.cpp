@@ -82,6 +82,12 @@ Vec2 CameraController::planTopRight() const {
     return _camera->ScreenToWorld({Display::size().x, 0});
 }
 
+Rect CameraController::headingView() const {
+    const auto [centre, halfHeight] = Bounded();
+    const Vec2 half = halfHeight * Vec2(_camera->aspect(), 1);
+    return {centre - half, centre + half};
+}
+
 Vec2 CameraController::CameraScreenPositionToWorldPosition(Vec2 position) const {
     return _camera->ScreenToWorld(position);
 }
@@ -107,11 +113,15 @@ void CameraController::Snap() {
     _camera->size = zoom;
 }
 
-void CameraController::AdjustBounds() {
+std::pair<Vec2, float> CameraController::Bounded() const {
     const BuildGrid& grid = *BuildGrid::instanse();
     const Vec2 origin = grid.object().position;
-    zoom = grid.cameraBounds.LimitZoom(std::clamp(zoom, _zoomMin, _zoomMax), _camera->aspect());
-    Target = origin + grid.cameraBounds.LimitCentre(Target - origin, zoom, _camera->aspect());
+    const float limited = grid.cameraBounds.LimitZoom(std::clamp(zoom, _zoomMin, _zoomMax), _camera->aspect());
+    return {origin + grid.cameraBounds.LimitCentre(Target - origin, limited, _camera->aspect()), limited};
+}
+
+void CameraController::AdjustBounds() {
+    std::tie(Target, zoom) = Bounded();
 }
 
 void CameraController::MoveStarted() {

@@ -30,6 +30,8 @@ public:
     /// The corners of what is visible.
     Vec2 planDownLeft() const;
     Vec2 planTopRight() const;
+    /// What will be visible once the camera has eased to where it is heading, within the bounds.
+    Rect headingView() const;
     Vec2 CameraScreenPositionToWorldPosition(Vec2 position) const;
     /// The index of the campaign area under the pointer.
     std::optional<int> IsCameraAtCampaign() const;
@@ -68,6 +70,8 @@ private:
     void ZoomCanceled() { _pinch.reset(); }
     void FollowInput();
     void EaseCamera();
+    /// `Target` and `zoom` kept within the bounds.
+    std::pair<Vec2, float> Bounded() const;
 
     static inline Ref<CameraController> _instance;
 
