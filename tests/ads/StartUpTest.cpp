@@ -204,6 +204,14 @@ struct EarlyCallTest : AdsTest, testing::WithParamInterface<EarlyCall> {
     int completed = 0, failed = 0;
 };
 
+/// Asks `show` for a rewarded ad, counting how it ends.
+template <auto show, Placeholders placement>
+std::optional<bool> AskRewarded(EarlyCallTest& test) {
+    show(
+        placement, &test, [&test] { ++test.completed; }, [&test] { ++test.failed; });
+    return {};
+}
+
 const EarlyCall earlyCalls[] = {
     {"Interstitial",
      [](EarlyCallTest&) -> std::optional<bool> { return Corvanta::ShowInterestitial(Placeholders::LevelComplete); },
@@ -215,20 +223,10 @@ const EarlyCall earlyCalls[] = {
          return {};
      },
      AdKind::Rectangle},
-    {"RewardedVideo",
-     [](EarlyCallTest& test) -> std::optional<bool> {
-         Corvanta::showRewardedVideoAds(
-             Placeholders::Shop, &test, [&test] { ++test.completed; }, [&test] { ++test.failed; });
-         return {};
-     },
-     AdKind::Rewarded, "Rewarded Videos are Not Available. Check your internet connection."},
-    {"RewardedInterstitial",
-     [](EarlyCallTest& test) -> std::optional<bool> {
-         Corvanta::showRVInter(
-             Placeholders::Reward, &test, [&test] { ++test.completed; }, [&test] { ++test.failed; });
-         return {};
-     },
-     AdKind::RewardedInterstitial, "Rewarded Videos are Not Available. Check your Internet Connection."},
+    {"RewardedVideo", AskRewarded<&Corvanta::showRewardedVideoAds, Placeholders::Shop>, AdKind::Rewarded,
+     "Rewarded Videos are Not Available. Check your internet connection."},
+    {"RewardedInterstitial", AskRewarded<&Corvanta::showRVInter, Placeholders::Reward>, AdKind::RewardedInterstitial,
+     "Rewarded Videos are Not Available. Check your Internet Connection."},
 };
 
 TEST_P(EarlyCallTest, IsRefusedAsWhenNoAdIsReadyAndTheGameGoesOn) {
