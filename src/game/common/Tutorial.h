@@ -19,6 +19,9 @@ struct Tutorial {
         static constexpr char heroSummoned[] = "isHeroSummoned";
     };
 
+    /// The level that the barracks' errand asks for.
+    static constexpr int upgradedBarracks = 2;
+
     static bool completed() { return Settings::GetInt(Key::completed) == 1; }
 
     /// Shows or hides one of the pointers below, if it exists.

@@ -88,7 +88,9 @@ protected:
         game.Tap("Army/Close");
     }
 
-    void RunErrands() {
+    /// Builds what the storages' errand asks for and the base lacks, and upgrades the barracks from level 1.
+    void RunErrands(std::initializer_list<BuildingID> lacking = {BuildingID::mine, BuildingID::battery,
+                                                                 BuildingID::vault}) {
         FollowUntilSaid("Battery & Vault");
         Snap();
         game.Tap("Speaker/Confirm");
@@ -96,7 +98,7 @@ protected:
         Snap();
         game.RunUntil([this] { return !game.Shown("Prompts/Arrow"); }, 5s);
         EXPECT_TRUE(game.Shown("StoreHint/Badge"));
-        for (BuildingID kind : {BuildingID::mine, BuildingID::battery, BuildingID::vault})
+        for (BuildingID kind : lacking)
             Buy(kind);
         EXPECT_FALSE(game.Shown("StoreHint/Badge"));
 
@@ -106,6 +108,12 @@ protected:
         game.Tap("Upgrade/Start");
         FollowUntilDone(Progress::improveBase);
         FollowUntil([this] { return line().empty(); });
+        EXPECT_TRUE(server.Account().Has(BuildingID::barracks, 2));
+    }
+
+    int Said(std::string_view words) const {
+        return static_cast<int>(
+            std::ranges::count_if(lines, [&](const std::string& said) { return said.find(words) != said.npos; }));
     }
 
     /// Units that were finished while the army screen was closed, and so have no actors in the camp yet.
@@ -438,6 +446,38 @@ TEST_F(TutorialJourney, HoldsADevelopedBaseToItsSteps) {
     FollowUntilDone(Progress::completed, 600s);
     game.RunFor(6s);
     EXPECT_TRUE(game.Shown("Main/Button_PVE_Defense"));
+}
+
+// A developed base on a new computer has a mine, a vault and a battery, and a barracks past the level that its
+// upgrade asks for: the errands are passed over unasked, and the next one comes.
+TEST_F(TutorialJourney, PassesOverTheErrandsThatADevelopedBaseHasDone) {
+    server.SetStart(Start::veteran);
+    game.Restart();
+    FollowUntilDone(Progress::completed, 600s);
+    FollowUntilDone(Progress::improveBase, 60s);
+    FollowUntil([this] { return line().empty(); });
+    for (const char* key : {Progress::buildStorages, Progress::upgradeBarracks})
+        EXPECT_EQ(Settings::GetInt(key), Progress::fulfilled) << key;
+    for (const char* words : {"Build a Mine", "Battery & Vault", "Upgrade the Barracks"})
+        EXPECT_EQ(Said(words), 0) << words;
+    EXPECT_EQ(Said("Lets keep improving our base"), 1);
+    EXPECT_FALSE(game.Shown("StoreHint/Badge"));
+    EXPECT_FALSE(tutorial().BuildingArrow);
+    Look("story/veteran-errands-passed");
+}
+
+// What a developed base lacks is asked for as ever: here a battery, and the upgrade of a barracks at level 1.
+TEST_F(TutorialJourney, AsksADevelopedBaseForWhatItLacks) {
+    Play(Start::veteran);
+    std::erase_if(server.Account().buildings,
+                  [](const Server::Structure& building) { return building.kind == BuildingID::battery; });
+    server.Account().First(BuildingID::barracks).level = 1;
+    game.Launch();
+    for (const char* key : {Progress::buildStorages, Progress::upgradeBarracks, Progress::improveBase})
+        Settings::DeleteKey(key);
+    game.WaitUntilLoaded();
+    RunErrands({BuildingID::battery});
+    EXPECT_EQ(Said("Upgrade the Barracks"), 1);
 }
 
 class TutorialBySight : public TutorialJourney, public testing::WithParamInterface<Device> {

@@ -1,6 +1,7 @@
 #include "game/story/tutorial/LaterTutorials.h"
 
 #include "engine/scene/Fields.h"
+#include "game/common/Player.h"
 #include "game/screens/home/UI_CampaignMissions.h"
 #include "game/screens/home/UI_Main.h"
 #include "game/screens/settings/UI_Settings.h"
@@ -16,6 +17,15 @@ constexpr float secondsBetweenTries = 10;
 constexpr float secondsOfStoreArrow = 5;
 constexpr float secondsAfterStorages = 10;
 constexpr float secondsAfterBarracks = 2;
+
+/// Placed, finished or not, as the sync that ends the step counts them.
+bool HasStorages() {
+    using enum Data::BuildingID;
+    const auto& buildings = Player::instanse()->data->buildings;
+    return std::ranges::all_of(std::array{mine, vault, battery}, [&](Data::BuildingID kind) {
+        return std::ranges::count(buildings, kind, &Data::Building::id) > 0;
+    });
+}
 
 bool IsBaseInView() {
     return UI_Main::instanse()->isActive() && !UI_Build::instanse()->isActive() &&
@@ -54,8 +64,13 @@ Routine LaterTutorials::Dispatch(float delay) {
     _dispatching = false;
 }
 
+// A base that has what an errand asks for already, as on a new computer, passes it over unasked.
 Routine LaterTutorials::StartBuildStorages() {
     if (Settings::GetInt(Progress::buildStorages) == Progress::unasked) {
+        if (HasStorages()) {
+            BuildStorageComplete();
+            co_return;
+        }
         co_await Say(Hero, "Build a Mine to produce Gold!");
         co_await BuildStorages();
     }
@@ -76,6 +91,10 @@ void LaterTutorials::BuildStorageComplete() {
 }
 
 Routine LaterTutorials::StartUpgradeBarracks() {
+    if (Player::instanse()->barracksLevel() >= Tutorial::upgradedBarracks) {
+        UpgradeBarracksComplete();
+        co_return;
+    }
     co_await Say(Hero, "Upgrade the Barracks to unlock the scout!");
     UpgradeBarracks();
 }

@@ -26,7 +26,9 @@ void TutorialCues::Refresh() {
     if (own.id == BuildingID::camp && working) {
         ShowArrowIfAsked();
     } else if (own.id == BuildingID::barracks) {
-        if (own.level() == 2 && !Player::inBattle() && Settings::GetInt(Tutorial::Key::upgradeBarracks) == 1)
+        // A barracks that was already past the level when the step came has done what it asks.
+        if (own.level() >= Tutorial::upgradedBarracks && !Player::inBattle() &&
+            Settings::GetInt(Tutorial::Key::upgradeBarracks) == 1)
             tutorial().UpgradeBarracksComplete.Raise();
         if (!working)
             ShowArrowIfAsked();
