@@ -10,6 +10,7 @@
 #include "game/world/campaign/CampaignManager.h"
 #include "journeys/harness/Sight.h"
 #include "journeys/story/StoryJourney.h"
+#include "platform/Credentials.h"
 #include "protocol/Messages.h"
 
 namespace Testing {
@@ -17,6 +18,7 @@ namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 
 class TutorialJourney : public StoryJourney {
@@ -114,6 +116,11 @@ protected:
     int Said(std::string_view words) const {
         return static_cast<int>(
             std::ranges::count_if(lines, [&](const std::string& said) { return said.find(words) != said.npos; }));
+    }
+
+    void ExpectButtonsShown(std::string_view when) {
+        for (const char* button : {"Main/Shop", "Main/Army", "Main/Attack"})
+            EXPECT_TRUE(game.Shown(button)) << button << " " << when;
     }
 
     /// Units that were finished while the army screen was closed, and so have no actors in the camp yet.
@@ -478,6 +485,73 @@ TEST_F(TutorialJourney, AsksADevelopedBaseForWhatItLacks) {
     game.WaitUntilLoaded();
     RunErrands({BuildingID::battery});
     EXPECT_EQ(Said("Upgrade the Barracks"), 1);
+}
+
+// The settings keep the progress of the account that they were written for. A lost password has the server make a
+// new account, which takes the tutorial as on a new computer.
+TEST_F(TutorialJourney, LeadsANewAccountOnAComputerWhoseTutorialWasAnothers) {
+    Prepare(Start::newcomer);
+    Settings::SetInt(Progress::heroSummoned, 1);
+    game.WaitUntilLoaded();
+    const int64_t first = server.Account().id;
+    game.RunFor(15s);
+    EXPECT_EQ(line(), "") << "the progress from before it had an owner is the first account's";
+
+    game.Launch();
+    Platform::Credentials::Delete(Player::password_key);
+    game.WaitUntilLoaded();
+    ASSERT_NE(server.Account().id, first);
+    FollowUntilDone(Progress::completed);
+    ExpectAFoundedBase();
+    EXPECT_TRUE(server.Account().hero);
+    RunErrands();
+}
+
+// The first area of an account at level 2 was cleared on another computer: there is nothing to attack.
+TEST_F(TutorialJourney, PassesOverTheCampaignAttackWhereTheAreaIsCleared) {
+    Play(Start::newcomer);
+    const int cleared = area().id;
+    std::erase_if(server.Account().fiends, [&](const Server::Fiend& fiend) { return fiend.area == cleared; });
+    std::erase_if(server.Account().campaignBuildings, [&](const Server::Structure& building) {
+        return building.area == cleared && building.kind == BuildingID::gloomfiendhouse;
+    });
+    GiveAFinishedArmy();
+    server.Account().First(BuildingID::commandcenter).level = 2;
+    game.Launch();
+    Settings::SetInt(Progress::pveAttack, 0);
+    game.WaitUntilLoaded();
+
+    FollowUntilDone(Progress::pveAttack, 60s);
+    game.RunFor(2s);
+    Look("story/cleared-area-passed");
+    EXPECT_THAT(lines, IsEmpty());
+    EXPECT_FALSE(tutorial().DontOpenMissions);
+    ExpectButtonsShown("after the pass-over");
+    game.Restart();
+    game.RunFor(15s);
+    EXPECT_EQ(line(), "");
+    ExpectButtonsShown("at the next launch");
+}
+
+// An account at level 3 whose settings are gone takes the first tutorial, whose base is built anew, and then the
+// defence, once.
+TEST_F(TutorialJourney, DefendsOnceAfterTheFirstTutorialOfAnAccountAtLevelThree) {
+    Play(Start::newcomer);
+    server.Account().First(BuildingID::commandcenter).level = 3;
+    game.Launch();
+    Settings::DeleteAll();
+    game.WaitUntilLoaded();
+    FollowUntilDone(Progress::completed);
+    DefendTheBase();
+    RunErrands();
+    game.RunFor(30s);
+    EXPECT_EQ(line(), "");
+    EXPECT_EQ(Said("We're making great progress!"), 1);
+    ExpectButtonsShown("after the defence");
+    game.Restart();
+    game.RunFor(15s);
+    EXPECT_EQ(line(), "");
+    ExpectButtonsShown("at the next launch");
 }
 
 class TutorialBySight : public TutorialJourney, public testing::WithParamInterface<Device> {

@@ -15,6 +15,7 @@
 #include "game/screens/store/UI_Build.h"
 #include "game/screens/store/UI_Shop.h"
 #include "game/world/OpenScreens.h"
+#include "game/world/building/Building.h"
 #include "game/world/camera/CameraController.h"
 #include "game/world/campaign/CampaignGrid.h"
 #include "game/world/campaign/CampaignManager.h"
@@ -36,6 +37,13 @@ bool IsBaseFree() {
     // The main screen counts as shown while a defence is prepared.
     return UI_Main::instanse()->isActive() && !UI_Build::instanse()->isActive() &&
            !OpenScreens::IsOpen(Screen::pveDefense);
+}
+
+/// As the missions count it: with its houses gone, an area has no gloomfiends left to attack.
+bool IsCleared(const CampaignGrid& area) {
+    return std::ranges::none_of(area.buildings, [](const Ref<Building>& building) {
+        return building->id == Data::BuildingID::gloomfiendhouse;
+    });
 }
 
 bool HasArmy() {
@@ -68,12 +76,17 @@ Routine PVETutorials::CheckTutorial() {
         co_await Seconds(secondsBetweenAttackChecks);
     while (!Tutorial::completed() || (HasArmy() && !IsBaseFree()));
 
-    if (HasArmy())
+    // The area may have been cleared on another computer, and then there is nothing to show.
+    if (const Ref<CampaignGrid> area = CampaignManager::Instance()->Area(firstArea); area && IsCleared(*area)) {
+        tutorial().DontOpenMissions = false;
+        Progress::MarkDone(Progress::pveAttack);
+    } else if (HasArmy()) {
         co_await PVEAttackStart();
-    else if (_alertedOnce)
+    } else if (_alertedOnce) {
         _warnUnits();
-    else
+    } else {
         WarnUnits();
+    }
 }
 
 void PVETutorials::WarnUnits() {
@@ -127,11 +140,19 @@ Routine PVETutorials::ccl2SylvaDialogues() {
         co_await Say(Hero, "We must avoid any type of pollution. The gloomrot festers and feeds on it!");
 }
 
+void PVETutorials::CCLvl3TutorialStart() {
+    // A base that is built anew brings a command center that asks again.
+    if (!std::exchange(_defenceAsked, true))
+        Run(CCLvl3TutorialStartWithDelay());
+}
+
 Routine PVETutorials::CCLvl3TutorialStartWithDelay() {
     do
         co_await Seconds(secondsBetweenDefenceChecks);
     while (!Tutorial::completed() || !IsBaseFree());
     co_await Seconds(secondsBeforeDefence);
+    if (Progress::IsDone(Progress::pveDefence))
+        co_return;
 
     CloseAllPanels();
     UI_Main::instanse()->SetStatus(false);

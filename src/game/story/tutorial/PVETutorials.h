@@ -22,7 +22,8 @@ private:
     void PVEAttack();
     Routine ccl2SylvaDialogues();
 
-    void CCLvl3TutorialStart() { Run(CCLvl3TutorialStartWithDelay()); }
+    /// Once in a run.
+    void CCLvl3TutorialStart();
     Routine CCLvl3TutorialStartWithDelay();
     Routine PVEDefenceStart();
     /// Counts like `PVEAttack`.
@@ -43,6 +44,7 @@ private:
     int _pveattacksteps = 0;
     int _pvedefencesteps = 0;
     bool _alertedOnce = false;
+    bool _defenceAsked = false;
 };
 
 } // namespace Velmor::Tarrowind

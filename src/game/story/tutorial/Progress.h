@@ -23,6 +23,10 @@ struct Progress : Tutorial::Key {
 
     static bool IsDone(const char* key) { return Settings::GetInt(key) != 0; }
     static void MarkDone(const char* key) { Settings::SetInt(key, 1); }
+
+    /// The progress belongs to the account that it was made for, and another that logs in on this computer starts
+    /// afresh. What was written before it had an owner is taken for that of the first account to log in.
+    static void Claim(int64_t accountID);
 };
 
 } // namespace Velmor::Tarrowind

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Fields.h"
 #include "engine/ui/Button.h"
+#include "game/common/Player.h"
 #include "game/common/SoundManager.h"
 #include "game/screens/store/UI_Build.h"
 #include "game/story/tutorial/ArmyLesson.h"
@@ -11,6 +12,7 @@
 #include "game/story/tutorial/OpeningLesson.h"
 #include "game/world/camera/CameraController.h"
 #include "game/world/walkers/CharacterManager.h"
+#include "protocol/AccountMessages.h"
 
 namespace Velmor::Tarrowind {
 
@@ -52,6 +54,9 @@ void TutorialManager::OnCreate() {
     Instance = this;
     tutorial().ArrowPrefab = _ArrowPrefab;
     tutorial().StartTutorial.Subscribe(this, &TutorialManager::StartTutorial);
+    // Before the first sync, whose answer starts the tutorial and shows the hero.
+    Player::Answered<Answer::Auth>().Subscribe(
+        this, [](const Answer::Auth& answer) { Progress::Claim(answer.initializationData->accountID); });
 }
 
 void TutorialManager::StartTutorial() {
