@@ -23,9 +23,9 @@ Playground::Playground()
     server.script();
 }
 
-void Playground::Prepare(Start start, LanguageID language) {
+void Playground::Prepare(Start start, LanguageID language, int firstScene) {
     server.SetStart(start);
-    game.Launch();
+    game.Launch(firstScene);
     MarkStoryDone();
     Settings::SetInt("isHeroSummoned", start == Start::veteran);
     Settings::SetInt(Language::language_key, static_cast<int>(language));

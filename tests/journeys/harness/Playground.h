@@ -18,8 +18,10 @@ public:
 
     /// Launches as a player who is past the intro and every tutorial, and returns with the base in view.
     void Play(Start start, LanguageID language = LanguageID::english);
-    /// The same without turning a frame, so that the test can still change settings and script the server.
-    void Prepare(Start start, LanguageID language = LanguageID::english);
+    /// The same without turning a frame, so that the test can still change settings and script the server. From the
+    /// framework's scene, the ads come into the game too.
+    void Prepare(Start start, LanguageID language = LanguageID::english,
+                 int firstScene = Velmor::Tarrowind::SceneIndex::start);
 
     Velmor::Tarrowind::Server::LocalServer server;
     Game game;
