@@ -2,6 +2,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/common/MessageBox.h"
 #include "game/common/Send.h"
+#include "game/screens/army/UI_SummonPortal.h"
 #include "game/screens/battle/stage/HomeGround.h"
 #include "game/screens/store/Allowance.h"
 #include "game/story/tutorial/Progress.h"
@@ -98,6 +99,7 @@ protected:
         game.Tap("Speaker/Confirm");
         game.RunFor(500ms);
         Snap();
+        EXPECT_TRUE(game.Shown("Prompts/Arrow"));
         game.RunUntil([this] { return !game.Shown("Prompts/Arrow"); }, 5s);
         EXPECT_TRUE(game.Shown("StoreHint/Badge"));
         for (BuildingID kind : lacking)
@@ -473,6 +475,17 @@ TEST_F(TutorialJourney, PassesOverTheErrandsThatADevelopedBaseHasDone) {
     Look("story/veteran-errands-passed");
 }
 
+// A restart finds the barracks' errand asked for, and the barracks past the level that it asks for.
+TEST_F(TutorialJourney, EndsTheBarracksErrandOfABarracksThatIsPastItsLevel) {
+    Prepare(Start::veteran);
+    Settings::SetInt(Progress::upgradeBarracks, Progress::asked);
+    Settings::DeleteKey(Progress::improveBase);
+    game.WaitUntilLoaded();
+    FollowUntilDone(Progress::improveBase, 60s);
+    EXPECT_EQ(Settings::GetInt(Progress::upgradeBarracks), Progress::fulfilled);
+    EXPECT_EQ(Said("Upgrade the Barracks"), 0);
+}
+
 // What a developed base lacks is asked for as ever: here a battery, and the upgrade of a barracks at level 1.
 TEST_F(TutorialJourney, AsksADevelopedBaseForWhatItLacks) {
     Play(Start::veteran);
@@ -492,15 +505,25 @@ TEST_F(TutorialJourney, AsksADevelopedBaseForWhatItLacks) {
 TEST_F(TutorialJourney, LeadsANewAccountOnAComputerWhoseTutorialWasAnothers) {
     Prepare(Start::newcomer);
     Settings::SetInt(Progress::heroSummoned, 1);
+    Settings::SetFloat(UI_SummonPortal::taskStartTime_key, 1000);
     game.WaitUntilLoaded();
     const int64_t first = server.Account().id;
     game.RunFor(15s);
     EXPECT_EQ(line(), "") << "the progress from before it had an owner is the first account's";
 
+    const std::map<std::string, int> computers{
+        {Language::language_key, static_cast<int>(LanguageID::persian)}, {"VideoPlayed", 1}, {"AdsConsent", 1}};
     game.Launch();
     Platform::Credentials::Delete(Player::password_key);
+    for (const auto& [key, value] : computers)
+        Settings::SetInt(key, value);
     game.WaitUntilLoaded();
     ASSERT_NE(server.Account().id, first);
+    for (const char* key :
+         {Progress::pveAttack, Progress::pveDefence, Progress::improveBase, UI_SummonPortal::taskStartTime_key})
+        EXPECT_FALSE(Settings::HasKey(key)) << key << " is the other account's";
+    for (const auto& [key, value] : computers)
+        EXPECT_EQ(Settings::GetInt(key), value) << key << " is the computer's";
     FollowUntilDone(Progress::completed);
     ExpectAFoundedBase();
     EXPECT_TRUE(server.Account().hero);

@@ -1,5 +1,7 @@
 #include "game/story/tutorial/Progress.h"
 
+#include "game/screens/army/UI_SummonPortal.h"
+
 namespace Velmor::Tarrowind {
 
 namespace {
@@ -7,8 +9,8 @@ namespace {
 /// The id of the account whose progress the settings hold.
 constexpr char owner[] = "TutorialAccount";
 
-/// Every key that the tutorials and their hooks read or write. The language, the sound, the consent and the ads'
-/// counters belong to the computer.
+/// Every key that the tutorials and their hooks read or write, and the hero portal's summon under way, which would
+/// give another account its hero. The language, the sound, the consent and the ads' counters belong to the computer.
 constexpr const char* keys[] = {
     Progress::treeCleared,
     Progress::blaster,
@@ -28,6 +30,7 @@ constexpr const char* keys[] = {
     Progress::pveAttack,
     Progress::pveDefence,
     Progress::heroSummoned,
+    UI_SummonPortal::taskStartTime_key,
 };
 
 } // namespace
