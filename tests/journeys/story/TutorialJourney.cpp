@@ -125,6 +125,14 @@ protected:
             EXPECT_TRUE(game.Shown(button)) << button << " " << when;
     }
 
+    /// Nothing is said, and nothing hidden, once the next launch has settled.
+    void ExpectAQuietNextLaunch() {
+        game.Restart();
+        game.RunFor(15s);
+        EXPECT_EQ(line(), "");
+        ExpectButtonsShown("at the next launch");
+    }
+
     /// Units that were finished while the army screen was closed, and so have no actors in the camp yet.
     void GiveAFinishedArmy() {
         for (int64_t id = 9001; id <= 9005; ++id)
@@ -550,10 +558,7 @@ TEST_F(TutorialJourney, PassesOverTheCampaignAttackWhereTheAreaIsCleared) {
     EXPECT_THAT(lines, IsEmpty());
     EXPECT_FALSE(tutorial().DontOpenMissions);
     ExpectButtonsShown("after the pass-over");
-    game.Restart();
-    game.RunFor(15s);
-    EXPECT_EQ(line(), "");
-    ExpectButtonsShown("at the next launch");
+    ExpectAQuietNextLaunch();
 }
 
 // An account at level 3 whose settings are gone takes the first tutorial, whose base is built anew, and then the
@@ -571,10 +576,7 @@ TEST_F(TutorialJourney, DefendsOnceAfterTheFirstTutorialOfAnAccountAtLevelThree)
     EXPECT_EQ(line(), "");
     EXPECT_EQ(Said("We're making great progress!"), 1);
     ExpectButtonsShown("after the defence");
-    game.Restart();
-    game.RunFor(15s);
-    EXPECT_EQ(line(), "");
-    ExpectButtonsShown("at the next launch");
+    ExpectAQuietNextLaunch();
 }
 
 class TutorialBySight : public TutorialJourney, public testing::WithParamInterface<Device> {

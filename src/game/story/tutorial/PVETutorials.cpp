@@ -15,7 +15,6 @@
 #include "game/screens/store/UI_Build.h"
 #include "game/screens/store/UI_Shop.h"
 #include "game/world/OpenScreens.h"
-#include "game/world/building/Building.h"
 #include "game/world/camera/CameraController.h"
 #include "game/world/campaign/CampaignGrid.h"
 #include "game/world/campaign/CampaignManager.h"
@@ -41,9 +40,7 @@ bool IsBaseFree() {
 
 /// As the missions count it: with its houses gone, an area has no gloomfiends left to attack.
 bool IsCleared(const CampaignGrid& area) {
-    return std::ranges::none_of(area.buildings, [](const Ref<Building>& building) {
-        return building->id == Data::BuildingID::gloomfiendhouse;
-    });
+    return !area.getBuilding(Data::BuildingID::gloomfiendhouse);
 }
 
 bool HasArmy() {
