@@ -465,9 +465,10 @@ TEST_F(TutorialJourney, HoldsADevelopedBaseToItsSteps) {
     EXPECT_TRUE(game.Shown("Main/Button_PVE_Defense"));
 }
 
-// A developed base on a new computer has a mine, a vault and a battery, and a barracks past the level that its
-// upgrade asks for: the errands are passed over unasked, and the next one comes.
-TEST_F(TutorialJourney, PassesOverTheErrandsThatADevelopedBaseHasDone) {
+// A developed base on a new computer has a mine, a vault and a battery, a barracks past the level that its upgrade
+// asks for, and a command center past those of the campaign's tutorials: the errands are passed over unasked, and the
+// next one comes; the campaign is the player's own.
+TEST_F(TutorialJourney, PassesOverTheErrandsThatADevelopedBaseHasDoneAndTheLevelsItIsPast) {
     server.SetStart(Start::veteran);
     game.Restart();
     FollowUntilDone(Progress::completed, 600s);
@@ -481,6 +482,25 @@ TEST_F(TutorialJourney, PassesOverTheErrandsThatADevelopedBaseHasDone) {
     EXPECT_FALSE(game.Shown("StoreHint/Badge"));
     EXPECT_FALSE(tutorial().BuildingArrow);
     Look("story/veteran-errands-passed");
+
+    for (const char* key : {Progress::pveAttack, Progress::pveDefence})
+        EXPECT_EQ(Settings::GetInt(key), 1) << key;
+    TapWorld(area().CellToWorld(Vec2(0.5f)));
+    game.Tap("Missions/Attack");
+    game.RunFor(3s);
+    Look("story/veteran-campaign-attack");
+    EXPECT_EQ(line(), "");
+    EXPECT_FALSE(PointedAt());
+    game.Tap("PVEAttack/Leave");
+    game.RunFor(1s);
+    game.Tap("Main/Button_PVE_Defense");
+    game.Tap("Waves/Prepare");
+    game.RunFor(1s);
+    Look("story/veteran-defence-prepared");
+    game.Tap("Defence/Leave");
+    game.RunFor(3s);
+    EXPECT_EQ(line(), "");
+    ExpectButtonsShown("after a look at the campaign");
 }
 
 // A restart finds the barracks' errand asked for, and the barracks past the level that it asks for.
@@ -575,6 +595,59 @@ TEST_F(TutorialJourney, DefendsOnceAfterTheFirstTutorialOfAnAccountAtLevelThree)
     game.RunFor(30s);
     EXPECT_EQ(line(), "");
     EXPECT_EQ(Said("We're making great progress!"), 1);
+    ExpectButtonsShown("after the defence");
+    ExpectAQuietNextLaunch();
+}
+
+// The command center passes the level of a campaign tutorial while its start waits for a busy base: it is passed over
+// as at a launch past that level.
+TEST_F(TutorialJourney, PassesOverACampaignTutorialWhoseLevelIsPassedWhileItWaits) {
+    struct Case {
+        int from;
+        const char* key;
+    };
+    for (const auto [from, key] : {Case{2, Progress::pveAttack}, Case{3, Progress::pveDefence}}) {
+        SCOPED_TRACE(key);
+        Play(Start::newcomer);
+        GiveAFinishedArmy();
+        server.Account().First(BuildingID::commandcenter).level = from;
+        game.Launch();
+        Settings::SetInt(key, 0);
+        game.WaitUntilLoaded();
+
+        game.Tap("Main/Shop");
+        game.RunFor(10s);
+        SetLevel(BuildingID::commandcenter, from + 1);
+        EXPECT_EQ(Settings::GetInt(key), 1);
+        game.Tap("Shop/Close");
+        game.RunFor(30s);
+        EXPECT_EQ(line(), "");
+        EXPECT_FALSE(tutorial().DontOpenMissions);
+        ExpectButtonsShown("after the pass-over");
+    }
+}
+
+// At level 3 the defence's button shows as the base loads. A player who defends before the tutorial asks has that
+// defence lead the tutorial, which is heard once and gives the buttons back at its end.
+TEST_F(TutorialJourney, LeadsOneDefenceTutorialForAPlayerWhoDefendsFirst) {
+    Play(Start::newcomer);
+    server.Account().First(BuildingID::commandcenter).level = 3;
+    game.Launch();
+    Settings::SetInt(Progress::pveDefence, 0);
+    game.WaitUntilLoaded();
+
+    game.Tap("Main/Button_PVE_Defense");
+    game.Tap("Waves/Prepare");
+    game.Tap("Defence/Defend");
+    LeaveBattle("Defence");
+    FollowUntilSaid("Shss!");
+    DefendTheBase();
+    game.RunFor(30s);
+    EXPECT_EQ(line(), "");
+    EXPECT_EQ(Said("Shss!"), 1);
+    EXPECT_EQ(Said("They'll be attacking each day"), 1);
+    EXPECT_EQ(Said("We're making great progress!"), 0);
+    EXPECT_FALSE(PointedAt());
     ExpectButtonsShown("after the defence");
     ExpectAQuietNextLaunch();
 }

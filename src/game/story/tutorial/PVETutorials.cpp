@@ -18,6 +18,7 @@
 #include "game/world/camera/CameraController.h"
 #include "game/world/campaign/CampaignGrid.h"
 #include "game/world/campaign/CampaignManager.h"
+#include "protocol/AccountMessages.h"
 
 namespace Velmor::Tarrowind {
 
@@ -26,6 +27,8 @@ REGISTER_COMPONENT(PVETutorials);
 namespace {
 
 constexpr int firstArea = 0;
+constexpr int attackLevel = 2;
+constexpr int defenceLevel = 3;
 constexpr int unitsNeeded = 5;
 constexpr float secondsBetweenAttackChecks = 5;
 constexpr float secondsBeforeAttack = 0.1f;
@@ -60,6 +63,18 @@ void PVETutorials::OnCreate() {
     tutorial().CCLvl3TutorialStart.Subscribe(this, &PVETutorials::CCLvl3TutorialStart);
     tutorial().PVEAttack.Subscribe(this, &PVETutorials::PVEAttack);
     tutorial().PVEDefence.Subscribe(this, &PVETutorials::PVEDefence);
+    // Each sync comes after the login has claimed the progress, and the first before the player can reach the base.
+    Player::Answered<Answer::Sync>().Subscribe(this, [this](const Answer::Sync&) { PassOverPastLevels(); });
+}
+
+void PVETutorials::PassOverPastLevels() {
+    const int level = Player::instanse()->commandcenterLevel();
+    if (level > attackLevel && !Progress::IsDone(Progress::pveAttack) && !tutorial().Tutorial2Started) {
+        tutorial().DontOpenMissions = false;
+        Progress::MarkDone(Progress::pveAttack);
+    }
+    if (level > defenceLevel && !Progress::IsDone(Progress::pveDefence) && !isDefenceUnderWay())
+        Progress::MarkDone(Progress::pveDefence);
 }
 
 void PVETutorials::CCLvl2TutorialStart() {
@@ -73,8 +88,10 @@ Routine PVETutorials::CheckTutorial() {
         co_await Seconds(secondsBetweenAttackChecks);
     while (!Tutorial::completed() || (HasArmy() && !IsBaseFree()));
 
-    // The area may have been cleared on another computer, and then there is nothing to show.
-    if (const Ref<CampaignGrid> area = CampaignManager::Instance()->Area(firstArea); area && IsCleared(*area)) {
+    // The command center may have passed the level meanwhile, or the area been cleared on another computer, and then
+    // there is nothing to show.
+    const Ref<CampaignGrid> area = CampaignManager::Instance()->Area(firstArea);
+    if (Progress::IsDone(Progress::pveAttack) || (area && IsCleared(*area))) {
         tutorial().DontOpenMissions = false;
         Progress::MarkDone(Progress::pveAttack);
     } else if (HasArmy()) {
@@ -138,19 +155,22 @@ Routine PVETutorials::ccl2SylvaDialogues() {
 }
 
 void PVETutorials::CCLvl3TutorialStart() {
-    // A base that is built anew brings a command center that asks again.
-    if (!std::exchange(_defenceAsked, true))
-        Run(CCLvl3TutorialStartWithDelay());
+    Run(CCLvl3TutorialStartWithDelay());
 }
 
+// A base that is built anew brings a command center that asks again, and the start that comes second finds the
+// tutorial under way. So does a start that the player has beaten to the defence.
 Routine PVETutorials::CCLvl3TutorialStartWithDelay() {
-    do
-        co_await Seconds(secondsBetweenDefenceChecks);
-    while (!Tutorial::completed() || !IsBaseFree());
-    co_await Seconds(secondsBeforeDefence);
-    if (Progress::IsDone(Progress::pveDefence))
-        co_return;
+    do {
+        do
+            co_await Seconds(secondsBetweenDefenceChecks);
+        while (!Tutorial::completed() || !IsBaseFree());
+        co_await Seconds(secondsBeforeDefence);
+        if (isDefenceUnderWay() || Progress::IsDone(Progress::pveDefence))
+            co_return;
+    } while (!IsBaseFree());
 
+    _defenceBegun = true;
     CloseAllPanels();
     UI_Main::instanse()->SetStatus(false);
     hud().ToggleButtons(false);

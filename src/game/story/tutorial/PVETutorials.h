@@ -12,6 +12,10 @@ public:
 private:
     void OnCreate() override;
 
+    /// An account past the level of a tutorial that has not begun in this run hears nothing of it, and it is
+    /// written down as done.
+    void PassOverPastLevels();
+
     void CCLvl2TutorialStart();
     Routine CheckTutorial();
     void WarnUnits();
@@ -22,9 +26,10 @@ private:
     void PVEAttack();
     Routine ccl2SylvaDialogues();
 
-    /// Once in a run.
     void CCLvl3TutorialStart();
     Routine CCLvl3TutorialStartWithDelay();
+    /// Its first line has been said, or the defence screen has called it: a player may defend before it asks.
+    bool isDefenceUnderWay() const { return _defenceBegun || _pvedefencesteps > 0; }
     Routine PVEDefenceStart();
     /// Counts like `PVEAttack`.
     void PVEDefence();
@@ -44,7 +49,7 @@ private:
     int _pveattacksteps = 0;
     int _pvedefencesteps = 0;
     bool _alertedOnce = false;
-    bool _defenceAsked = false;
+    bool _defenceBegun = false;
 };
 
 } // namespace Velmor::Tarrowind
