@@ -30,6 +30,16 @@ struct Tutorial {
             pointer->SetActive(shown);
     }
 
+    /// Runs `then` once the login has claimed the progress for its account, at once if it has: until then the
+    /// settings may still hold another account's.
+    void OnceClaimed(const Tracked* owner, std::function<void()> then) {
+        if (progressClaimed)
+            then();
+        else
+            ProgressClaimed.Subscribe(owner, std::move(then));
+    }
+
+    bool progressClaimed = false;
     bool TutorialOnGoing = false;
     bool isPvPTutorial = false;
     /// No drag pans the camera.
@@ -64,6 +74,8 @@ struct Tutorial {
     const Sprite* Hero = nullptr;
     const Sprite* Builder = nullptr;
 
+    /// Raised when `progressClaimed` is set.
+    Event<> ProgressClaimed;
     Event<> StartTutorial;
     Event<> BuildComplete;
     Event<> BuildTutorialComplete;

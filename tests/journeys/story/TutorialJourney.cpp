@@ -714,5 +714,42 @@ INSTANTIATE_TEST_SUITE_P(, TutorialBySight,
                                          Device{"veteranPersian", {1024, 768}, LanguageID::persian}),
                          [](const auto& test) { return test.param.name; });
 
+// A login that answers late, as after a change of account, leaves the scene for a while with the other account's
+// progress in the settings. None of it is acted on before the login has claimed it: the summon under way gives the new
+// account no hero, and the finished tutorial no Edit button through its first.
+TEST_F(TutorialJourney, ActsOnNothingOfAnotherAccountsProgressBeforeALateLogin) {
+    Play(Start::newcomer);
+    game.Launch();
+    Platform::Credentials::Delete(Player::password_key);
+    Settings::DeleteKey(Progress::heroSummoned);
+    Settings::SetFloat(UI_SummonPortal::taskStartTime_key, 0);
+    server.script().DelayNext(RequestsID::AUTH, 6s);
+    game.WaitUntilLoaded();
+    game.RunFor(15s);
+    EXPECT_THAT(Received<Request::SummonHero>(), IsEmpty());
+    EXPECT_NE(Settings::GetInt(Progress::heroSummoned), 1);
+
+    FollowUntilDone(Progress::completed);
+    EXPECT_EQ(Received<Request::SummonHero>().size(), 1u);
+    game.Tap("Main/Army");
+    game.RunFor(1s);
+    Look("story/late-login-army");
+    EXPECT_TRUE(game.Shown("Army/Heroes/sylvia"));
+    EXPECT_FALSE(game.Shown("Army/Edit"));
+}
+
+// The account's own summon under way is taken up all the same, once the late login has claimed it.
+TEST_F(TutorialJourney, TakesUpTheAccountsOwnSummonAfterALateLogin) {
+    Play(Start::newcomer);
+    server.Account().hero.reset();
+    game.Launch();
+    Settings::DeleteKey(Progress::heroSummoned);
+    Settings::SetFloat(UI_SummonPortal::taskStartTime_key, 0);
+    server.script().DelayNext(RequestsID::AUTH, 6s);
+    game.WaitUntilLoaded();
+    game.RunUntil([&] { return server.Account().hero.has_value(); }, 20s);
+    EXPECT_EQ(Settings::GetInt(Progress::heroSummoned), 1);
+}
+
 } // namespace
 } // namespace Testing

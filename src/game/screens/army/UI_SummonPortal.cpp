@@ -99,7 +99,10 @@ void UI_SummonPortal::Resume() {
     // Only the end of a research that is followed raises the level here, so one from an earlier session is taken up.
     if (subject().runningUntil() && !_researching)
         Initialize();
+    tutorial().OnceClaimed(this, [this] { ResumeSummon(); });
+}
 
+void UI_SummonPortal::ResumeSummon() {
     if (_summon || !Settings::HasKey(taskStartTime_key))
         return;
     // A start that lies ahead is from an earlier launch, and the summon begins anew.

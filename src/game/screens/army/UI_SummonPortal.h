@@ -49,6 +49,7 @@ private:
     void ResearchingComplete();
 
     void Resume();
+    void ResumeSummon();
     void RunSummon(float startTime, bool shown);
     void FollowSummon();
     void CompleteTask();

@@ -63,7 +63,9 @@ void UI_Train::OnCreate() {
 
 void UI_Train::Start() {
     _uiUnits = Catalogue::MakeItems<UI_Unit>(_unitPrefab, _listLayout, _unitsAvailable);
-    _ArmyElements->AllowEditing(Settings::GetInt(Tutorial::Key::completed) != 0);
+    // Once, when the progress is the account's: a player who finishes the first tutorial in this run has the button
+    // from the next launch.
+    tutorial().OnceClaimed(this, [this] { _ArmyElements->AllowEditing(Tutorial::completed()); });
     _boostPriceText->SetText(std::to_string(_boostGems));
 }
 

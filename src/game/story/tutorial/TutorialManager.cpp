@@ -55,8 +55,11 @@ void TutorialManager::OnCreate() {
     tutorial().ArrowPrefab = _ArrowPrefab;
     tutorial().StartTutorial.Subscribe(this, &TutorialManager::StartTutorial);
     // Before the first sync, whose answer starts the tutorial and shows the hero.
-    Player::Answered<Answer::Auth>().Subscribe(
-        this, [](const Answer::Auth& answer) { Progress::Claim(answer.initializationData->accountID); });
+    Player::Answered<Answer::Auth>().Subscribe(this, [](const Answer::Auth& answer) {
+        Progress::Claim(answer.initializationData->accountID);
+        tutorial().progressClaimed = true;
+        tutorial().ProgressClaimed.Raise();
+    });
 }
 
 void TutorialManager::StartTutorial() {
