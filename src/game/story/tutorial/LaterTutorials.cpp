@@ -6,6 +6,9 @@
 #include "game/screens/home/UI_Main.h"
 #include "game/screens/settings/UI_Settings.h"
 #include "game/screens/store/UI_Build.h"
+#include "game/world/building/Building.h"
+#include "game/world/building/Construction.h"
+#include "game/world/building/TutorialCues.h"
 
 namespace Velmor::Tarrowind {
 
@@ -25,6 +28,10 @@ bool HasStorages() {
     return std::ranges::all_of(std::array{mine, vault, battery}, [&](Data::BuildingID kind) {
         return std::ranges::count(buildings, kind, &Data::Building::id) > 0;
     });
+}
+
+bool IsBarracksAsked() {
+    return Settings::GetInt(Progress::upgradeBarracks) == Progress::asked;
 }
 
 bool IsBaseInView() {
@@ -57,7 +64,7 @@ Routine LaterTutorials::Dispatch(float delay) {
     const int barracks = Settings::GetInt(Progress::upgradeBarracks);
     if (storages < Progress::fulfilled)
         co_await StartBuildStorages();
-    else if (storages == Progress::fulfilled && barracks == Progress::unasked)
+    else if (storages == Progress::fulfilled && barracks != Progress::fulfilled)
         co_await StartUpgradeBarracks();
     else if (barracks == Progress::fulfilled && !Progress::IsDone(Progress::improveBase))
         co_await ImproveBase();
@@ -90,18 +97,41 @@ void LaterTutorials::BuildStorageComplete() {
     ContinueLaterTutorials(secondsAfterStorages);
 }
 
+// An errand that was asked for before a restart points at the barracks again, unsaid.
 Routine LaterTutorials::StartUpgradeBarracks() {
     if (Player::instanse()->barracksLevel() >= Tutorial::upgradedBarracks) {
         UpgradeBarracksComplete();
         co_return;
     }
-    co_await Say(Hero, "Upgrade the Barracks to unlock the scout!");
+    if (!IsBarracksAsked())
+        co_await Say(Hero, "Upgrade the Barracks to unlock the scout!");
     UpgradeBarracks();
 }
 
 void LaterTutorials::UpgradeBarracks() {
-    ShowArrow(Data::BuildingID::barracks);
     Settings::SetInt(Progress::upgradeBarracks, Progress::asked);
+    if (!_barracksArrow.running())
+        _barracksArrow = Run(PointAtBarracks());
+}
+
+// The arrow behaves as the first tutorial's, but the player has the buttons and the view is theirs. A barracks whose
+// upgrade is under way has done what was asked: the arrow goes, and none is put up over a barracks under upgrade, as
+// after the base is built anew, until the upgrade ends the errand.
+Routine LaterTutorials::PointAtBarracks() {
+    while (IsBarracksAsked()) {
+        _upgrading = nullptr;
+        co_await PointAtBuildingUntil(
+            Data::BuildingID::barracks, [this] { return !IsBarracksAsked() || HasUpgradeBegun(); }, Lead::once);
+        co_await Until([this] { return !IsBarracksAsked() || !HasUpgradeBegun(); });
+    }
+}
+
+bool LaterTutorials::HasUpgradeBegun() {
+    const Ref<Object>& arrow = tutorial().BuildingArrow;
+    if (const Building* pointed = arrow ? TutorialCues::BuildingUnder(*arrow) : nullptr)
+        _upgrading = pointed;
+    // Its level rises as the time is up, a moment before that ends the errand.
+    return _upgrading && (_upgrading->construction().inProgress() || _upgrading->level() >= Tutorial::upgradedBarracks);
 }
 
 void LaterTutorials::UpgradeBarracksComplete() {
