@@ -10,6 +10,7 @@
 #include "game/screens/home/UI_Main.h"
 #include "game/world/OpenScreens.h"
 #include "game/world/building/Building.h"
+#include "game/world/building/TutorialCues.h"
 #include "game/world/camera/CameraController.h"
 #include "game/world/campaign/CampaignGrid.h"
 #include "game/world/campaign/CampaignManager.h"
@@ -64,15 +65,20 @@ void ChooseCampaign(std::optional<int> number) {
 }
 
 void TapWorld(Vec2 point) {
+    // A tap on the tutorial's arrow, or just below its tip, means the building that it points at, whatever stands on
+    // the ground under it. Any other tap goes by the ground.
+    const Ref<Building> pointed = TutorialCues::ArrowTappedAt(point);
     const CampaignManager& campaigns = *CampaignManager::Instance();
-    const auto area = campaigns.AreaAt(point);
+    const auto area = pointed ? std::nullopt : campaigns.AreaAt(point);
     ChooseCampaign(area);
 
     const BuildGrid& home = *BuildGrid::instanse();
     ObstacleBuildingManager& field = *ObstacleBuildingManager::instance();
-    const bool mayClear = Tutorial::completed() && !Player::inPVEDefense();
+    const bool mayClear = Tutorial::completed() && !Player::inPVEDefense() && !pointed;
     const Ref<ObstacleBuilding> obstacle = mayClear ? field.ObstacleAt(home.WorldToCell(point)) : nullptr;
-    const Ref<Building> building = area ? BuildingUnder(*campaigns.Area(*area), point) : BuildingUnder(home, point);
+    const Ref<Building> building = pointed ? pointed
+                                   : area  ? BuildingUnder(*campaigns.Area(*area), point)
+                                           : BuildingUnder(home, point);
 
     // The old selection ends first, as both kinds share the label and the option strip.
     field.ReleaseSelection();

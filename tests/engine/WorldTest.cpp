@@ -13,11 +13,13 @@ using namespace Engine;
 
 constexpr uint32_t red = 0xFFFF0000, green = 0xFF00FF00, blue = 0xFF0000FF;
 
-/// Has the atlas "dots": a red, a green and a blue square of two units.
+/// Has the atlas "dots": a red, a green and a blue square of two units, and the red one again on its bottom-left
+/// corner.
 class WorldTest : public SceneFixture {
     void SetUp() override {
         Write("sprites/dots.json", R"({"pixelsPerUnit": 4,
-            "sprites": {"red": {"rect": [0, 0, 8, 8]}, "green": {"rect": [8, 0, 8, 8]}, "blue": {"rect": [16, 0, 8, 8]}},
+            "sprites": {"red": {"rect": [0, 0, 8, 8]}, "green": {"rect": [8, 0, 8, 8]}, "blue": {"rect": [16, 0, 8, 8]},
+                "corner": {"rect": [0, 0, 8, 8], "pivot": [0, 8]}},
             "controllers": {"body": {"default": "Cycle", "states": {
                 "Cycle": {"frames": ["red", "green", "blue"], "fps": 1},
                 "Once": {"frames": ["green", "blue"], "fps": 1, "loop": false},
@@ -75,6 +77,32 @@ TEST_F(WorldTest, ColoursOutOfRangeSaturate) {
     };
     EXPECT_EQ(at({-3, 0}), 0xFFFF0080);
     EXPECT_EQ(at({3, 0}), blue);
+}
+
+// A tap in the world can be judged by the picture: the box is where the sprite's pixels are, tiled and mirrored.
+TEST_F(WorldTest, ASpriteKnowsTheBoxThatItIsDrawnIn) {
+    const auto scene = Make(R"(<Object>
+        <Camera position="2 2" background="#000000"/>
+        <Object position="1 2" scale="1.5">
+            <SpriteRenderer sprite="dots/corner" tiles="2 1" flip="true"/>
+        </Object>
+        <SpriteRenderer sprite="dots/blue" position="-3 -3"/>
+    </Object>)");
+    const auto renderers = scene->GetAllInChildren<SpriteRenderer>();
+    ASSERT_EQ(renderers.size(), 2u);
+    const Rect box = renderers[0]->worldBounds();
+    EXPECT_EQ(box, (Rect{{-2, 2}, {4, 5}}));
+    EXPECT_EQ(renderers[1]->worldBounds(), (Rect{{-4, -4}, {-2, -2}}));
+
+    const Bitmap picture = runtime.Capture();
+    const auto at = [&](Vec2 world) {
+        const Vec2i pixel = Camera::main()->WorldToScreen(world);
+        return picture.At(pixel.x, pixel.y);
+    };
+    for (const Vec2 inside : {box.min + 0.1f, box.max - 0.1f, Vec2(box.min.x, box.max.y) + Vec2(0.1f, -0.1f)})
+        EXPECT_EQ(at(inside), red) << inside.x << " " << inside.y;
+    for (const Vec2 outside : {box.min - 0.1f, box.max + 0.1f})
+        EXPECT_EQ(at(outside), 0xFF000000) << outside.x << " " << outside.y;
 }
 
 TEST_F(WorldTest, AnAnimatorRestartsOnlyWhenAsked) {

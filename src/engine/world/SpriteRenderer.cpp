@@ -7,10 +7,18 @@ namespace Engine {
 
 REGISTER_COMPONENT(SpriteRenderer);
 
-void DrawSprite(DrawList& list, const Sprite& sprite, const Affine& toScreen, Color color, bool additive) {
+namespace {
+
+/// Where the sprite is drawn about its pivot, in its own units with y up: its corners, top-left and bottom-right.
+Rect BoxOf(const Sprite& sprite) {
     const Vec2 toUnits = Vec2(1, -1) / sprite.pixelsPerUnit;
-    const Rect box{-sprite.pivot * toUnits, (sprite.rect.size() - sprite.pivot) * toUnits};
-    list.Draw(sprite.texture, sprite.rect, toScreen, box, {.color = color, .additive = additive});
+    return {-sprite.pivot * toUnits, (sprite.rect.size() - sprite.pivot) * toUnits};
+}
+
+} // namespace
+
+void DrawSprite(DrawList& list, const Sprite& sprite, const Affine& toScreen, Color color, bool additive) {
+    list.Draw(sprite.texture, sprite.rect, toScreen, BoxOf(sprite), {.color = color, .additive = additive});
 }
 
 void SpriteRenderer::ShowFrame(const Sprite* frame, bool mirrored) {
@@ -21,6 +29,17 @@ void SpriteRenderer::ShowFrame(const Sprite* frame, bool mirrored) {
 Vec2 SpriteRenderer::WorldPoint(std::string_view name) const {
     const Vec2 point = sprite ? sprite->Point(name).value_or(Vec2(0)) : Vec2(0);
     return object().worldTransform() * (mirrored() ? Vec2(-point.x, point.y) : point);
+}
+
+Rect SpriteRenderer::worldBounds() const {
+    if (!sprite)
+        return {};
+    const Rect corners = BoxOf(*sprite);
+    Rect box{glm::min(corners.min, corners.max), glm::max(corners.min, corners.max)};
+    if (mirrored())
+        box = {{-box.max.x, box.min.y}, {-box.min.x, box.max.y}};
+    box.max += Vec2(tiles - 1) * sprite->size();
+    return object().worldTransform().Bounds(box);
 }
 
 void SpriteRenderer::Describe(Fields& fields) {

@@ -21,6 +21,8 @@ public:
 
     /// The world position of a named point of the frame shown, such as "muzzle"; the object's own without one.
     Vec2 WorldPoint(std::string_view name) const;
+    /// The upright box around all that it draws, in the world; empty without a sprite.
+    Rect worldBounds() const;
 
     void Describe(Fields& fields) override;
     void Draw(DrawList& list, const Affine& toScreen) const override;

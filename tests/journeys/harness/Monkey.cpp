@@ -175,10 +175,11 @@ void Monkey::DragBuilding() {
     _game.Drag(from, glm::mix(from, Anywhere(), 0.3f));
 }
 
+// As a player taps who follows the arrow: on it, at its tip or a little below.
 void Monkey::TapPointed() {
     if (const Building* building = Pointed()) {
         Note(std::string(Data::NameOf(building->id)));
-        _game.TapAt(OnScreen(*building));
+        _game.TapAt(OnArrow({_dice.Between(0.25f, 0.75f), _dice.Between(0.2f, 1.4f)}));
     }
 }
 

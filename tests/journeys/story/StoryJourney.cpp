@@ -14,6 +14,8 @@ namespace {
 
 /// How far beyond an arrow's tip a player taps, in pixels.
 constexpr Vec2 belowTip{0, 36};
+/// Where on an arrow in the world a player taps, in shares of its box: a quarter of its height below its tip.
+constexpr Vec2 belowWorldTip{0.5f, 1.25f};
 /// A scene without prompts gets a picture this often.
 constexpr auto pictureInterval = 2500ms;
 constexpr auto glance = 250ms;
@@ -105,11 +107,15 @@ std::optional<Vec2> StoryJourney::PointedAt() const {
         if (game.Shown(arrow))
             return Vec2(box(arrow).center().x, box(arrow).max.y) + belowTip;
 
-    // An arrow in the world is seen only while it and what it stands over are on the screen.
+    // An arrow in the world is seen only while it and what it stands over are on the screen. It is tapped just below
+    // its tip, as one on the screen is, and not where the building that it means stands on the ground; and not through
+    // a control.
     const Building* building = Pointed();
-    if (building && InView(*building) && game.Shown("Main/Display") &&
-        Rect({0, 0}, Display::size()).Contains(OnScreen(tutorial().BuildingArrow->worldPosition() + Vec2(0, 1))))
-        return OnScreen(building->center());
+    const Rect screen({0, 0}, Display::size());
+    const Vec2 tap = OnArrow(belowWorldTip);
+    if (building && InView(*building) && game.Shown("Main/Display") && screen.Contains(OnArrow({0.5f, 0.5f})) &&
+        screen.Contains(tap) && !Interface::Covers(tap))
+        return tap;
     return std::nullopt;
 }
 

@@ -751,5 +751,132 @@ TEST_F(TutorialJourney, TakesUpTheAccountsOwnSummonAfterALateLogin) {
     EXPECT_EQ(Settings::GetInt(Progress::heroSummoned), 1);
 }
 
+// A tall building's top stands over the ground of what is behind it, and so may the tip of the arrow over it. A tap on
+// the arrow, at its tip or a little below means the building that it points at all the same; any other tap goes by the
+// ground.
+class TutorialArrow : public TutorialJourney {
+protected:
+    static bool ArrowUp() { return tutorial().BuildingArrow && tutorial().BuildingArrow->active(); }
+
+    static const Building* GroundUnder(Vec2 pixel) {
+        return home().BuildingAt(home().WorldToCell(Camera::main()->ScreenToWorld(pixel))).get();
+    }
+
+    /// What a tap there selects.
+    std::string TapAt(Vec2 pixel) {
+        game.TapAt(pixel);
+        game.RunFor(500ms);
+        return Building::selectedInstanse ? std::string(NameOf(Building::selectedInstanse->id)) : "nothing";
+    }
+
+    void EndSelection() {
+        const auto ground = OnBareGround();
+        ASSERT_TRUE(ground);
+        EXPECT_EQ(TapAt(*ground), "nothing");
+    }
+
+    /// Follows the first tutorial and the storages' errand to the barracks' errand, whose line is confirmed.
+    void ComeToTheBarracksErrand() {
+        FollowUntilDone(Progress::completed);
+        FollowUntilSaid("Battery & Vault");
+        game.Tap("Speaker/Confirm");
+        game.RunUntil([this] { return !game.Shown("Prompts/Arrow"); }, 6s);
+        for (BuildingID kind : {BuildingID::mine, BuildingID::battery, BuildingID::vault})
+            Buy(kind);
+        FollowUntilSaid("Upgrade the Barracks");
+        game.Tap("Speaker/Confirm");
+        game.RunFor(1s);
+        LetViewSettle();
+    }
+};
+
+// On a newcomer's base as the tutorial lays it out, the arrow's tip is over the ground of the camp.
+TEST_F(TutorialArrow, TakesATapOnTheTrainingArrowForTheBarracks) {
+    game.Restart();
+    FollowUntil([] { return tutorial().TrainTutorial && tutorial().BuildingArrow; });
+    LetViewSettle();
+    ASSERT_EQ(Pointed(), &First(BuildingID::barracks));
+    const Vec2 tip = OnArrow({0.5f, 1});
+    ASSERT_EQ(GroundUnder(tip), &First(BuildingID::camp)) << "The layout no longer puts the tip over another building";
+    ASSERT_TRUE(PointedAt());
+    EXPECT_EQ(GroundUnder(*PointedAt()), &First(BuildingID::camp)) << "The journeys tap where the camp stands";
+    Look("story/arrow-training");
+
+    for (const Vec2 spot : {Vec2(0.5f, 1), Vec2(0.5f, 0.4f), Vec2(0.3f, 1.3f)}) {
+        EXPECT_EQ(TapAt(OnArrow(spot)), "barracks") << spot.x << " " << spot.y;
+        EXPECT_FALSE(ArrowUp());
+        // With the arrow down, the same spot is the camp's ground again, and the arrow comes back.
+        EXPECT_EQ(TapAt(tip), "camp");
+        EXPECT_TRUE(ArrowUp());
+    }
+    // Played by the arrow alone from here.
+    EndSelection();
+    FollowUntilDone(Progress::unitsTrained);
+    FollowUntilDone(Progress::completed);
+    ExpectAFoundedBase();
+}
+
+// The errand's arrow behaves as the training's: down only while the barracks is selected. It comes back to a base built
+// anew, and goes for good once the upgrade is under way.
+TEST_F(TutorialArrow, KeepsTheErrandsArrowOnTheBarracksUntilItsUpgradeBegins) {
+    game.Launch();
+    Settings::SetInt(Language::language_key, static_cast<int>(LanguageID::persian));
+    game.WaitUntilLoaded();
+    ComeToTheBarracksErrand();
+    const auto barracks = [this] { return &First(BuildingID::barracks); };
+    ASSERT_EQ(Pointed(), barracks());
+    EXPECT_TRUE(PointedAt()) << "No pointer in sight as the errand begins";
+    Look("story/arrow-errand");
+
+    // The actors are made anew with the base, below.
+    const auto onCenter = [this] { return OnScreen(First(BuildingID::commandcenter).center()); };
+    EXPECT_EQ(TapAt(onCenter()), "commandcenter");
+    EXPECT_TRUE(ArrowUp());
+    EXPECT_EQ(TapAt(OnArrow({0.5f, 1.25f})), "barracks");
+    EXPECT_FALSE(ArrowUp());
+    EndSelection();
+    EXPECT_TRUE(ArrowUp());
+    EXPECT_EQ(TapAt(OnArrow({0.5f, 0.5f})), "barracks");
+    EXPECT_FALSE(ArrowUp());
+    EndSelection();
+
+    HomeGround::Vacate();
+    HomeGround::Return();
+    game.Sync();
+    LetViewSettle();
+    EXPECT_EQ(Pointed(), barracks()) << "after the base was built anew";
+
+    // The player follows the arrow and starts the upgrade; nothing points at the barracks after that.
+    lines.clear();
+    FollowUntilShown("Options/upgrade");
+    ASSERT_EQ(Building::selectedInstanse, barracks());
+    game.Tap("Options/upgrade");
+    game.Tap("Upgrade/Start");
+    ASSERT_TRUE(barracks()->construction().inProgress());
+    bool pointed = false;
+    const auto watchUntil = [&](const std::function<bool()>& done) {
+        game.RunUntil(
+            [&] {
+                pointed = pointed || tutorial().BuildingArrow;
+                return done();
+            },
+            300s);
+    };
+    for (const auto pixel : {std::optional(onCenter()), OnBareGround()}) {
+        ASSERT_TRUE(pixel);
+        game.TapAt(*pixel);
+        watchUntil([frame = 0]() mutable { return ++frame > 60; });
+    }
+    HomeGround::Vacate();
+    HomeGround::Return();
+    game.Sync();
+    watchUntil([] { return Settings::GetInt(Progress::upgradeBarracks) == Progress::fulfilled; });
+    EXPECT_FALSE(pointed) << "an arrow over the barracks under its upgrade";
+    EXPECT_TRUE(server.Account().Has(BuildingID::barracks, 2));
+    FollowUntilDone(Progress::improveBase);
+    EXPECT_EQ(Said("Upgrade the Barracks"), 0);
+    EXPECT_FALSE(tutorial().BuildingArrow);
+}
+
 } // namespace
 } // namespace Testing

@@ -6,6 +6,9 @@
 #include "game/screens/home/UI_Main.h"
 #include "game/screens/settings/UI_Settings.h"
 #include "game/screens/store/UI_Build.h"
+#include "game/world/building/Building.h"
+#include "game/world/building/Construction.h"
+#include "game/world/building/TutorialCues.h"
 
 namespace Velmor::Tarrowind {
 
@@ -25,6 +28,10 @@ bool HasStorages() {
     return std::ranges::all_of(std::array{mine, vault, battery}, [&](Data::BuildingID kind) {
         return std::ranges::count(buildings, kind, &Data::Building::id) > 0;
     });
+}
+
+bool IsBarracksAsked() {
+    return Settings::GetInt(Progress::upgradeBarracks) == Progress::asked;
 }
 
 bool IsBaseInView() {
@@ -100,8 +107,24 @@ Routine LaterTutorials::StartUpgradeBarracks() {
 }
 
 void LaterTutorials::UpgradeBarracks() {
-    ShowArrow(Data::BuildingID::barracks);
     Settings::SetInt(Progress::upgradeBarracks, Progress::asked);
+    Run(PointAtBarracks());
+}
+
+// The arrow behaves as the first tutorial's, but the player has the buttons and the view is theirs. A barracks whose
+// upgrade is under way has done what was asked: the arrow goes, and none is put up over it, as after the base is built
+// anew, until the upgrade ends the errand.
+Routine LaterTutorials::PointAtBarracks() {
+    return PointAtBuildingUntil(
+        Data::BuildingID::barracks, [this] { return !IsBarracksAsked() || HasUpgradeBegun(); }, Lead::once);
+}
+
+bool LaterTutorials::HasUpgradeBegun() {
+    const Ref<Object>& arrow = tutorial().BuildingArrow;
+    if (const Building* pointed = arrow ? TutorialCues::BuildingUnder(*arrow) : nullptr)
+        _upgrading = pointed;
+    // Its level rises as the time is up, a moment before that ends the errand.
+    return _upgrading && (_upgrading->construction().inProgress() || _upgrading->level() >= Tutorial::upgradedBarracks);
 }
 
 void LaterTutorials::UpgradeBarracksComplete() {

@@ -4,6 +4,8 @@
 
 namespace Velmor::Tarrowind {
 
+class Building;
+
 /// The errands that follow the first raid: build the storages, upgrade the barracks, improve the base.
 class LaterTutorials final : public Lesson {
 public:
@@ -24,12 +26,16 @@ private:
 
     Routine StartUpgradeBarracks();
     void UpgradeBarracks();
+    Routine PointAtBarracks();
+    /// Whether the barracks that the arrow stands over, or last stood over, is being upgraded or has been.
+    bool HasUpgradeBegun();
     void UpgradeBarracksComplete();
 
     Routine ImproveBase();
     Routine SylvaDialogues();
 
     Ref<Object> _storeNotification;
+    Ref<const Building> _upgrading;
 
     bool _dispatching = false;
 };

@@ -72,12 +72,14 @@ void Lesson::ShowArrow(Data::BuildingID kind) {
     tutorial().arrowOn = kind;
 }
 
-Routine Lesson::PointAtBuildingUntil(Data::BuildingID kind, std::function<bool()> done) {
-    LookHome();
+Routine Lesson::PointAtBuildingUntil(Data::BuildingID kind, std::function<bool()> done, Lead lead) {
+    const bool firmly = lead == Lead::firmly;
+    if (firmly)
+        LookHome();
     ShowArrow(kind);
-    // The hud is hidden, so nothing else shows the way: the arrow stays up unless what it points at is selected, and a
-    // tap that leaves that unselected while the arrow is out of sight, on the ground or on another building, brings it
-    // into view. A developed base may have it beyond the young one's view, and a base that is built anew under the
+    // The arrow stays up unless what it points at is selected. Where the hud is hidden, nothing else shows the way, so
+    // a tap that leaves that unselected while the arrow is out of sight, on the ground or on another building, brings
+    // it into view. A developed base may have it beyond the young one's view, and a base that is built anew under the
     // step, as after a battle, takes the arrow along; a new one is looked for then.
     const auto tapped = std::make_shared<bool>(false);
     CameraController::ScreenClicked.Subscribe(this, [tapped](Vec2 pointer) {
@@ -88,13 +90,13 @@ Routine Lesson::PointAtBuildingUntil(Data::BuildingID kind, std::function<bool()
     while (!done()) {
         if (!tutorial().BuildingArrow && !tutorial().showArrowonBuilding) {
             ShowArrow(kind);
-            anew = true;
+            anew = anew || firmly;
         }
         const Ref<Object>& arrow = tutorial().BuildingArrow;
         const bool followed =
             arrow && Building::selectedInstanse && Building::selectedInstanse == TutorialCues::BuildingUnder(*arrow);
         Tutorial::Show(arrow, !followed);
-        const bool tappedElsewhere = std::exchange(*tapped, false);
+        const bool tappedElsewhere = std::exchange(*tapped, false) && firmly;
         if (arrow && !followed && (tappedElsewhere || std::exchange(anew, false)) && !InSight(*arrow))
             LookAt(*arrow);
         co_await NextFrame();

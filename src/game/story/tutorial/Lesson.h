@@ -32,9 +32,18 @@ protected:
     static void ShowBuildings(std::initializer_list<Data::BuildingID> kinds, bool shown);
     /// Has a building of `kind`, the camp under construction or the finished barracks, put an arrow over itself.
     static void ShowArrow(Data::BuildingID kind);
-    /// Keeps that arrow up and in view until `done`: selecting any building takes it down, and it comes back unless
-    /// that building is its own.
-    Routine PointAtBuildingUntil(Data::BuildingID kind, std::function<bool()> done);
+    /// How a step that points at a building keeps it in view.
+    enum class Lead {
+        /// The step hides the buttons, so its arrow is all that shows the way: the view goes home as it begins, and
+        /// to the arrow whenever it is out of sight after a tap on the base that leaves its building unselected.
+        firmly,
+        /// The player has the buttons and roams the base: the view goes to the arrow once, if it is out of sight as
+        /// it first stands.
+        once,
+    };
+    /// Keeps that arrow up until `done`: it is down only while its own building is selected, and comes back when
+    /// another is picked or the selection ends.
+    Routine PointAtBuildingUntil(Data::BuildingID kind, std::function<bool()> done, Lead lead = Lead::firmly);
     /// Whether the arrow and what it points at are well within the view.
     static bool InSight(const Object& arrow);
     static void DropSelection();

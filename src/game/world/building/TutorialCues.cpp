@@ -1,6 +1,7 @@
 #include "game/world/building/TutorialCues.h"
 
 #include "engine/scene/Fields.h"
+#include "engine/world/SpriteRenderer.h"
 #include "game/common/Player.h"
 #include "game/common/Tutorial.h"
 #include "game/world/building/BuildingLook.h"
@@ -11,6 +12,13 @@ namespace Velmor::Tarrowind {
 REGISTER_COMPONENT(TutorialCues);
 
 using Data::BuildingID;
+
+namespace {
+
+/// How far below its tip a tap still counts for the arrow, as a share of the arrow's height.
+constexpr float reachBelowTip = 0.5f;
+
+} // namespace
 
 void TutorialCues::Placed() {
     if (building().id == BuildingID::camp && !foreign())
@@ -26,11 +34,12 @@ void TutorialCues::Refresh() {
     if (own.id == BuildingID::camp && working) {
         ShowArrowIfAsked();
     } else if (own.id == BuildingID::barracks) {
-        // A barracks that was already past the level when the step came has done what it asks.
+        // A barracks that was already past the level when the step came has done what it asks, and wants no arrow for
+        // it.
         if (own.level() >= Tutorial::upgradedBarracks && !Player::inBattle() &&
             Settings::GetInt(Tutorial::Key::upgradeBarracks) == 1)
             tutorial().UpgradeBarracksComplete.Raise();
-        if (!working)
+        else if (!working)
             ShowArrowIfAsked();
     } else if (own.id == BuildingID::commandcenter && !Player::inBattle()) {
         ReportCommandCenter();
@@ -39,6 +48,18 @@ void TutorialCues::Refresh() {
 
 const Building* TutorialCues::BuildingUnder(const Object& arrow) {
     return arrow.parent() ? arrow.parent()->TryGet<Building>() : nullptr;
+}
+
+Building* TutorialCues::ArrowTappedAt(Vec2 point) {
+    const Ref<Object>& arrow = tutorial().BuildingArrow;
+    const Ref<SpriteRenderer> picture = arrow && arrow->active() ? arrow->GetInChildren<SpriteRenderer>() : nullptr;
+    if (!picture)
+        return nullptr;
+    // Judged by the picture as it stands this frame, sway and all: that is what the player aimed at.
+    Rect reach = picture->worldBounds();
+    reach.min.y -= reach.size().y * reachBelowTip;
+    Building* building = arrow->parent() ? arrow->parent()->TryGet<Building>() : nullptr;
+    return building && reach.Contains(point) ? building : nullptr;
 }
 
 void TutorialCues::ReportCommandCenter() {
