@@ -627,28 +627,75 @@ TEST_F(TutorialJourney, PassesOverACampaignTutorialWhoseLevelIsPassedWhileItWait
     }
 }
 
-// At level 3 the defence's button shows as the base loads. A player who defends before the tutorial asks has that
-// defence lead the tutorial, which is heard once and gives the buttons back at its end.
-TEST_F(TutorialJourney, LeadsOneDefenceTutorialForAPlayerWhoDefendsFirst) {
-    Play(Start::newcomer);
-    server.Account().First(BuildingID::commandcenter).level = 3;
-    game.Launch();
-    Settings::SetInt(Progress::pveDefence, 0);
-    game.WaitUntilLoaded();
+// A tutorial that has begun in this run ends as before when the command center passes its level, here from its second
+// line and from its first.
+TEST_F(TutorialJourney, EndsACampaignTutorialUnderWayWhenItsLevelIsPassed) {
+    struct Case {
+        int from;
+        const char* said;
+    };
+    for (const auto [from, said] : {Case{2, "Guarded By"}, Case{3, "great progress"}}) {
+        SCOPED_TRACE(said);
+        lines.clear();
+        Play(Start::newcomer);
+        GiveAFinishedArmy();
+        server.Account().First(BuildingID::commandcenter).level = from;
+        game.Launch();
+        Settings::SetInt(from == 2 ? Progress::pveAttack : Progress::pveDefence, 0);
+        game.WaitUntilLoaded();
+        // The first area is attacked with the hero too.
+        Send(Request::SummonHero{Data::HeroID::sylvia});
+        game.Sync();
 
-    game.Tap("Main/Button_PVE_Defense");
-    game.Tap("Waves/Prepare");
-    game.Tap("Defence/Defend");
-    LeaveBattle("Defence");
-    FollowUntilSaid("Shss!");
-    DefendTheBase();
-    game.RunFor(30s);
-    EXPECT_EQ(line(), "");
-    EXPECT_EQ(Said("Shss!"), 1);
-    EXPECT_EQ(Said("They'll be attacking each day"), 1);
-    EXPECT_EQ(Said("We're making great progress!"), 0);
-    EXPECT_FALSE(PointedAt());
-    ExpectButtonsShown("after the defence");
+        FollowUntilSaid(said);
+        SetLevel(BuildingID::commandcenter, from + 1);
+        if (from == 2) {
+            AttackTheFirstArea(false);
+        } else {
+            DefendTheBase();
+            EXPECT_EQ(Said("They'll be attacking each day"), 1);
+        }
+        game.RunFor(30s);
+        EXPECT_EQ(line(), "");
+        ExpectButtonsShown("after the tutorial");
+    }
+}
+
+// At level 3 the defence's button shows as the base loads. A player who defends before the tutorial asks, at once or in
+// the second between its start's look at a free base and its first line, has that defence lead the tutorial, which is
+// heard once and gives the buttons back at its end.
+TEST_F(TutorialJourney, LeadsOneDefenceTutorialForAPlayerWhoDefendsFirst) {
+    for (const bool inTheLastSecond : {false, true}) {
+        SCOPED_TRACE(inTheLastSecond ? "in the last second" : "at once");
+        lines.clear();
+        Play(Start::newcomer);
+        server.Account().First(BuildingID::commandcenter).level = 3;
+        game.Launch();
+        Settings::SetInt(Progress::pveDefence, 0);
+        // The start waits 6 s from the command center's first look at level 3, and 1 s more once the base is free.
+        game.RunUntil(
+            [] { return BuildGrid::instanse() && BuildGrid::instanse()->getBuilding(BuildingID::commandcenter); });
+        const double built = Time::elapsed();
+        game.WaitUntilLoaded();
+        if (inTheLastSecond)
+            game.RunUntil([&] { return Time::elapsed() - built >= 6.5; });
+
+        game.Tap("Main/Button_PVE_Defense");
+        game.Tap("Waves/Prepare");
+        game.RunFor(2s);
+        EXPECT_EQ(line(), "");
+        game.Tap("Defence/Defend");
+        LeaveBattle("Defence");
+        FollowUntilSaid("Shss!");
+        DefendTheBase();
+        game.RunFor(30s);
+        EXPECT_EQ(line(), "");
+        EXPECT_EQ(Said("Shss!"), 1);
+        EXPECT_EQ(Said("They'll be attacking each day"), 1);
+        EXPECT_EQ(Said("We're making great progress!"), 0);
+        EXPECT_FALSE(PointedAt());
+        ExpectButtonsShown("after the defence");
+    }
     ExpectAQuietNextLaunch();
 }
 

@@ -65,7 +65,8 @@ void UI_Train::Start() {
     _uiUnits = Catalogue::MakeItems<UI_Unit>(_unitPrefab, _listLayout, _unitsAvailable);
     // Once, when the progress is the account's: a player who finishes the first tutorial in this run has the button
     // from the next launch.
-    tutorial().OnceClaimed(this, [this] { _ArmyElements->AllowEditing(Tutorial::completed()); });
+    tutorial().OnceClaimed(this,
+                           [this] { _ArmyElements->AllowEditing(Settings::GetInt(Tutorial::Key::completed) != 0); });
     _boostPriceText->SetText(std::to_string(_boostGems));
 }
 

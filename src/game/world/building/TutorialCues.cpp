@@ -34,12 +34,11 @@ void TutorialCues::Refresh() {
     if (own.id == BuildingID::camp && working) {
         ShowArrowIfAsked();
     } else if (own.id == BuildingID::barracks) {
-        // A barracks that was already past the level when the step came has done what it asks, and wants no arrow for
-        // it.
+        // A barracks that was already past the level when the step came has done what it asks.
         if (own.level() >= Tutorial::upgradedBarracks && !Player::inBattle() &&
             Settings::GetInt(Tutorial::Key::upgradeBarracks) == 1)
             tutorial().UpgradeBarracksComplete.Raise();
-        else if (!working)
+        if (!working)
             ShowArrowIfAsked();
     } else if (own.id == BuildingID::commandcenter && !Player::inBattle()) {
         ReportCommandCenter();
