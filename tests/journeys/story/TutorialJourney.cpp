@@ -627,14 +627,16 @@ TEST_F(TutorialJourney, PassesOverACampaignTutorialWhoseLevelIsPassedWhileItWait
     }
 }
 
-// A tutorial that has begun in this run ends as before when the command center passes its level, here from its second
-// line and from its first.
+// A tutorial that has begun in this run ends as before when the command center passes its level: here from its second
+// line, from its first, and from the line after the timeline of a defence that the player opened first.
 TEST_F(TutorialJourney, EndsACampaignTutorialUnderWayWhenItsLevelIsPassed) {
     struct Case {
         int from;
         const char* said;
+        bool defendsFirst;
     };
-    for (const auto [from, said] : {Case{2, "Guarded By"}, Case{3, "great progress"}}) {
+    for (const auto [from, said, defendsFirst] :
+         {Case{2, "Guarded By", false}, Case{3, "great progress", false}, Case{3, "Shss!", true}}) {
         SCOPED_TRACE(said);
         lines.clear();
         Play(Start::newcomer);
@@ -646,6 +648,12 @@ TEST_F(TutorialJourney, EndsACampaignTutorialUnderWayWhenItsLevelIsPassed) {
         // The first area is attacked with the hero too.
         Send(Request::SummonHero{Data::HeroID::sylvia});
         game.Sync();
+        if (defendsFirst) {
+            game.Tap("Main/Button_PVE_Defense");
+            game.Tap("Waves/Prepare");
+            game.Tap("Defence/Defend");
+            LeaveBattle("Defence");
+        }
 
         FollowUntilSaid(said);
         SetLevel(BuildingID::commandcenter, from + 1);

@@ -116,7 +116,7 @@ void LaterTutorials::UpgradeBarracks() {
 // anew, until the upgrade ends the errand.
 Routine LaterTutorials::PointAtBarracks() {
     return PointAtBuildingUntil(
-        Data::BuildingID::barracks, [this] { return !IsBarracksAsked() || HasUpgradeBegun(); }, Lead::once);
+        Data::BuildingID::barracks, [this] { return !IsBarracksAsked() || HasUpgradeBegun(); }, Lead::lightly);
 }
 
 bool LaterTutorials::HasUpgradeBegun() {

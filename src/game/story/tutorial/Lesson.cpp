@@ -90,14 +90,14 @@ Routine Lesson::PointAtBuildingUntil(Data::BuildingID kind, std::function<bool()
     while (!done()) {
         if (!tutorial().BuildingArrow && !tutorial().showArrowonBuilding) {
             ShowArrow(kind);
-            anew = anew || firmly;
+            anew = true;
         }
         const Ref<Object>& arrow = tutorial().BuildingArrow;
         const bool followed =
             arrow && Building::selectedInstanse && Building::selectedInstanse == TutorialCues::BuildingUnder(*arrow);
         Tutorial::Show(arrow, !followed);
-        const bool tappedElsewhere = std::exchange(*tapped, false) && firmly;
-        if (arrow && !followed && (tappedElsewhere || std::exchange(anew, false)) && !InSight(*arrow))
+        const bool tappedElsewhere = std::exchange(*tapped, false);
+        if (firmly && arrow && !followed && (tappedElsewhere || std::exchange(anew, false)) && !InSight(*arrow))
             LookAt(*arrow);
         co_await NextFrame();
     }

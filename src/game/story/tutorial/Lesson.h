@@ -32,14 +32,13 @@ protected:
     static void ShowBuildings(std::initializer_list<Data::BuildingID> kinds, bool shown);
     /// Has a building of `kind`, the camp under construction or the finished barracks, put an arrow over itself.
     static void ShowArrow(Data::BuildingID kind);
-    /// How a step that points at a building keeps it in view.
+    /// Whether a step that points at a building also leads the view to it.
     enum class Lead {
         /// The step hides the buttons, so its arrow is all that shows the way: the view goes home as it begins, and
         /// to the arrow whenever it is out of sight after a tap on the base that leaves its building unselected.
         firmly,
-        /// The player has the buttons and roams the base: the view goes to the arrow once, if it is out of sight as
-        /// it first stands.
-        once,
+        /// The player has the buttons, and the view is theirs.
+        lightly,
     };
     /// Keeps that arrow up until `done`: it is down only while its own building is selected, and comes back when
     /// another is picked or the selection ends.

@@ -158,15 +158,16 @@ void PVETutorials::CCLvl3TutorialStart() {
     Run(CCLvl3TutorialStartWithDelay());
 }
 
-// A base that is built anew brings a command center that asks again, and the start that comes second finds the
-// tutorial under way. So does a start that the player has beaten to the defence.
+// A player may beat the start to the defence, which then leads the tutorial itself. A base that is built anew brings a
+// command center that asks again; the start that comes second finds the base taken by the first one's lines, and the
+// defence called for by the time the base is free again.
 Routine PVETutorials::CCLvl3TutorialStartWithDelay() {
     do {
         do
             co_await Seconds(secondsBetweenDefenceChecks);
         while (!Tutorial::completed() || !IsBaseFree());
         co_await Seconds(secondsBeforeDefence);
-        if (isDefenceUnderWay() || Progress::IsDone(Progress::pveDefence))
+        if (_pvedefencesteps > 0 || Progress::IsDone(Progress::pveDefence))
             co_return;
     } while (!IsBaseFree());
 
