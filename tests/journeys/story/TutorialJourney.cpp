@@ -133,6 +133,15 @@ protected:
         ExpectButtonsShown("at the next launch");
     }
 
+    /// Comes back, with no frame turned yet, to a newcomer's base whose command center is at `level` and whose campaign
+    /// tutorial `due` is still to come.
+    void ReturnAtLevel(int level, const char* due) {
+        Play(Start::newcomer);
+        server.Account().First(BuildingID::commandcenter).level = level;
+        game.Launch();
+        Settings::SetInt(due, 0);
+    }
+
     /// Units that were finished while the army screen was closed, and so have no actors in the camp yet.
     void GiveAFinishedArmy() {
         for (int64_t id = 9001; id <= 9005; ++id)
@@ -608,11 +617,8 @@ TEST_F(TutorialJourney, PassesOverACampaignTutorialWhoseLevelIsPassedWhileItWait
     };
     for (const auto [from, key] : {Case{2, Progress::pveAttack}, Case{3, Progress::pveDefence}}) {
         SCOPED_TRACE(key);
-        Play(Start::newcomer);
+        ReturnAtLevel(from, key);
         GiveAFinishedArmy();
-        server.Account().First(BuildingID::commandcenter).level = from;
-        game.Launch();
-        Settings::SetInt(key, 0);
         game.WaitUntilLoaded();
 
         game.Tap("Main/Shop");
@@ -639,11 +645,8 @@ TEST_F(TutorialJourney, EndsACampaignTutorialUnderWayWhenItsLevelIsPassed) {
          {Case{2, "Guarded By", false}, Case{3, "great progress", false}, Case{3, "Shss!", true}}) {
         SCOPED_TRACE(said);
         lines.clear();
-        Play(Start::newcomer);
+        ReturnAtLevel(from, from == 2 ? Progress::pveAttack : Progress::pveDefence);
         GiveAFinishedArmy();
-        server.Account().First(BuildingID::commandcenter).level = from;
-        game.Launch();
-        Settings::SetInt(from == 2 ? Progress::pveAttack : Progress::pveDefence, 0);
         game.WaitUntilLoaded();
         // The first area is attacked with the hero too.
         Send(Request::SummonHero{Data::HeroID::sylvia});
@@ -676,10 +679,7 @@ TEST_F(TutorialJourney, LeadsOneDefenceTutorialForAPlayerWhoDefendsFirst) {
     for (const bool inTheLastSecond : {false, true}) {
         SCOPED_TRACE(inTheLastSecond ? "in the last second" : "at once");
         lines.clear();
-        Play(Start::newcomer);
-        server.Account().First(BuildingID::commandcenter).level = 3;
-        game.Launch();
-        Settings::SetInt(Progress::pveDefence, 0);
+        ReturnAtLevel(3, Progress::pveDefence);
         // The start waits 6 s from the command center's first look at level 3, and 1 s more once the base is free.
         game.RunUntil(
             [] { return BuildGrid::instanse() && BuildGrid::instanse()->getBuilding(BuildingID::commandcenter); });

@@ -120,11 +120,11 @@ Routine LaterTutorials::PointAtBarracks() {
 }
 
 bool LaterTutorials::HasUpgradeBegun() {
+    // The arrow goes only with its building, as when the base is built anew, and a barracks under upgrade makes none.
     const Ref<Object>& arrow = tutorial().BuildingArrow;
-    if (const Building* pointed = arrow ? TutorialCues::BuildingUnder(*arrow) : nullptr)
-        _upgrading = pointed;
+    const Building* pointed = arrow ? TutorialCues::BuildingUnder(*arrow) : nullptr;
     // Its level rises as the time is up, a moment before that ends the errand.
-    return _upgrading && (_upgrading->construction().inProgress() || _upgrading->level() >= Tutorial::upgradedBarracks);
+    return pointed && (pointed->construction().inProgress() || pointed->level() >= Tutorial::upgradedBarracks);
 }
 
 void LaterTutorials::UpgradeBarracksComplete() {

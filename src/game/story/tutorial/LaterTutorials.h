@@ -4,8 +4,6 @@
 
 namespace Velmor::Tarrowind {
 
-class Building;
-
 /// The errands that follow the first raid: build the storages, upgrade the barracks, improve the base.
 class LaterTutorials final : public Lesson {
 public:
@@ -27,7 +25,7 @@ private:
     Routine StartUpgradeBarracks();
     void UpgradeBarracks();
     Routine PointAtBarracks();
-    /// Whether the barracks that the arrow stands over, or last stood over, is being upgraded or has been.
+    /// Whether the barracks that the arrow stands over is being upgraded or has been.
     bool HasUpgradeBegun();
     void UpgradeBarracksComplete();
 
@@ -35,7 +33,6 @@ private:
     Routine SylvaDialogues();
 
     Ref<Object> _storeNotification;
-    Ref<const Building> _upgrading;
 
     bool _dispatching = false;
 };
