@@ -1,6 +1,7 @@
 #include "engine/graphics/Display.h"
 #include "engine/scene/Scenes.h"
 #include "game/common/MessageBox.h"
+#include "game/common/Player.h"
 #include "game/common/Send.h"
 #include "game/screens/army/UI_SummonPortal.h"
 #include "game/screens/battle/stage/HomeGround.h"
@@ -217,6 +218,40 @@ TEST_F(TutorialJourney, LeadsFromAnEmptyProfileThroughTheFirstDefence) {
     game.WaitUntilLoaded();
     game.RunFor(15s);
     EXPECT_EQ(line(), "");
+}
+
+// The training's room counts each troop once, whether it waits for its record, trains, is finished or stands in the
+// camp: through the first training, and on while the player reads the line after it until all five are in the camp.
+TEST_F(TutorialJourney, CountsEachTroopOfTheFirstTrainingOnce) {
+    game.Restart();
+    std::vector<std::string> miscounts;
+    const auto readRoom = [&] {
+        if (!game.Shown("Army/Room"))
+            return;
+        const std::string room = game.Text("Army/Room");
+        const auto ordered = Received<Request::Train>().size();
+        const std::string miscount = fmt::format("{} with {} ordered", room, ordered);
+        if (room != fmt::format("{}/{}", ordered, 2 * server.Account().Housing(BuildingID::camp)) &&
+            (miscounts.empty() || !miscounts.back().starts_with(miscount)))
+            miscounts.push_back(fmt::format("{} at {:.2f} s", miscount, Time::elapsed()));
+    };
+    FollowUntil([&] {
+        readRoom();
+        return line().find("Units will be ready soon!") != std::string::npos;
+    });
+    const auto inCamp = [this] { return std::ranges::count(server.Account().units, true, &Server::Recruit::ready); };
+    game.RunUntil(
+        [&] {
+            readRoom();
+            return inCamp() == 5 && std::ranges::count(Player::instanse()->data->units, true, &Data::Unit::ready) == 5;
+        },
+        300s);
+    game.RunFor(6s);
+    readRoom();
+    EXPECT_THAT(miscounts, IsEmpty());
+    EXPECT_EQ(game.Text("Army/Room"), fmt::format("5/{}", 2 * server.Account().Housing(BuildingID::camp)));
+    FollowUntilDone(Progress::completed);
+    ExpectAFoundedBase();
 }
 
 struct Device {

@@ -134,8 +134,9 @@ void UI_Train::setScreen(SelectedScreen screen) {
 }
 
 void UI_Train::Sync() {
-    ShowHousing();
+    // Counted once the queue has let go of the troops that the camps now hold, which would count twice before.
     UpdateTrainingList();
+    ShowHousing();
 }
 
 void UI_Train::UpdateTrainingList() {
