@@ -711,17 +711,31 @@ TEST_F(TutorialJourney, EndsACampaignTutorialUnderWayWhenItsLevelIsPassed) {
 // the second between its start's look at a free base and its first line, has that defence lead the tutorial, which is
 // heard once and gives the buttons back at its end.
 TEST_F(TutorialJourney, LeadsOneDefenceTutorialForAPlayerWhoDefendsFirst) {
+    // Times are from the command center's first look at level 3.
+    double built = 0;
+    const auto returnAtLevelThree = [&] {
+        ReturnAtLevel(3, Progress::pveDefence);
+        game.RunUntil(
+            [] { return BuildGrid::instanse() && BuildGrid::instanse()->getBuilding(BuildingID::commandcenter); });
+        built = Time::elapsed();
+        game.WaitUntilLoaded();
+    };
+    // To a player who waits, the start says its line a second after its look at a free base: 6 s, and 1 s more.
+    returnAtLevelThree();
+    game.RunUntil([this] { return !line().empty(); }, 20s);
+    ASSERT_THAT(line(), HasSubstr("We're making great progress!"));
+    const double lineAt = Time::elapsed() - built;
+    constexpr double inTheStartsLastSecond = 6.5;
+    ASSERT_GT(inTheStartsLastSecond, lineAt - 1) << "The tap would come before the start's look at the base";
+    ASSERT_LT(inTheStartsLastSecond, lineAt) << "The tap would come after the start's line";
+
     for (const bool inTheLastSecond : {false, true}) {
         SCOPED_TRACE(inTheLastSecond ? "in the last second" : "at once");
         lines.clear();
-        ReturnAtLevel(3, Progress::pveDefence);
-        // The start waits 6 s from the command center's first look at level 3, and 1 s more once the base is free.
-        game.RunUntil(
-            [] { return BuildGrid::instanse() && BuildGrid::instanse()->getBuilding(BuildingID::commandcenter); });
-        const double built = Time::elapsed();
-        game.WaitUntilLoaded();
+        returnAtLevelThree();
         if (inTheLastSecond)
-            game.RunUntil([&] { return Time::elapsed() - built >= 6.5; });
+            game.RunUntil([&] { return Time::elapsed() - built >= inTheStartsLastSecond; });
+        ASSERT_EQ(line(), "");
 
         game.Tap("Main/Button_PVE_Defense");
         game.Tap("Waves/Prepare");
