@@ -65,9 +65,9 @@ void ChooseCampaign(std::optional<int> number) {
 }
 
 void TapWorld(Vec2 point) {
-    // A tap on the tutorial's arrow, or just below its tip, means the building that it points at, whatever stands on
-    // the ground under it. Any other tap goes by the ground.
-    const Ref<Building> pointed = TutorialCues::ArrowTappedAt(point);
+    // A tap on the tutorial's arrow, just below its tip, or on the building that it points at as that is drawn, means
+    // that building, whatever stands on the ground under it. Any other tap goes by the ground.
+    const Ref<Building> pointed = TutorialCues::PointedBuildingTappedAt(point);
     const CampaignManager& campaigns = *CampaignManager::Instance();
     const auto area = pointed ? std::nullopt : campaigns.AreaAt(point);
     ChooseCampaign(area);

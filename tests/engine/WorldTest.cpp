@@ -5,6 +5,13 @@
 #include "engine/world/Camera.h"
 #include "engine/world/IsoLayout.h"
 #include "engine/world/SpriteRenderer.h"
+#include "engine/world/WorldRenderer.h"
+
+#include <zlib.h>
+
+#include <fstream>
+#include <optional>
+#include <set>
 
 namespace Testing {
 namespace {
@@ -12,6 +19,42 @@ namespace {
 using namespace Engine;
 
 constexpr uint32_t red = 0xFFFF0000, green = 0xFF00FF00, blue = 0xFF0000FF;
+
+/// As an atlas stores it, with straight alpha: `Bitmap::SavePng` keeps only the colours, as a screenshot wants.
+void SaveWithAlpha(const Bitmap& bitmap, const std::filesystem::path& file) {
+    std::string rows;
+    for (int y = 0; y < bitmap.size.y; ++y) {
+        rows += '\0';
+        for (int x = 0; x < bitmap.size.x; ++x) {
+            const uint32_t argb = bitmap.At(x, y);
+            const uint32_t alpha = argb >> 24;
+            for (const int shift : {16, 8, 0})
+                rows += static_cast<char>(alpha ? (argb >> shift & 0xFF) * 255 / alpha : 0);
+            rows += static_cast<char>(alpha);
+        }
+    }
+    uLongf packedSize = compressBound(rows.size());
+    std::string packed(packedSize, '\0');
+    compress(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(rows.data()),
+             rows.size());
+    packed.resize(packedSize);
+
+    std::ofstream out(file, std::ios::binary);
+    const auto big = [](uint32_t value) {
+        return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+                           static_cast<char>(value >> 8), static_cast<char>(value)};
+    };
+    const auto chunk = [&](const char* type, const std::string& body) {
+        const std::string typed = type + body;
+        out << big(static_cast<uint32_t>(body.size())) << typed
+            << big(crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size())));
+    };
+    out << "\x89PNG\r\n\x1a\n";
+    // Eight bits a channel, of red, green, blue and alpha.
+    chunk("IHDR", big(bitmap.size.x) + big(bitmap.size.y) + std::string{8, 6, 0, 0, 0});
+    chunk("IDAT", packed);
+    chunk("IEND", "");
+}
 
 /// Has the atlas "dots": a red, a green and a blue square of two units, and the red one again on its bottom-left
 /// corner.
@@ -103,6 +146,54 @@ TEST_F(WorldTest, ASpriteKnowsTheBoxThatItIsDrawnIn) {
         EXPECT_EQ(at(inside), red) << inside.x << " " << inside.y;
     for (const Vec2 outside : {box.min - 0.1f, box.max + 0.1f})
         EXPECT_EQ(at(outside), 0xFF000000) << outside.x << " " << outside.y;
+}
+
+// What a tap is on, judged by the picture: where a sprite is clear or faint, the tap is on what shows through it.
+TEST_F(WorldTest, WhatIsDrawnInFrontAtAPointIsWhatThePictureShows) {
+    // Green, with its top right quarter clear and its bottom left one faint.
+    Write("sprites/notch.json",
+          R"({"pixelsPerUnit": 4, "sprites": {"notch": {"rect": [0, 0, 8, 8], "pivot": [2, 6]}}})");
+    Bitmap notch({8, 8});
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            notch.At(x, y) = x >= 4 && y < 4 ? 0 : x < 4 && y >= 4 ? 0x40004000 : green;
+    SaveWithAlpha(notch, assets.path() / "sprites/notch.png");
+    const auto scene = Make(R"(<Object>
+        <Camera position="2 2" background="#000000"/>
+        <SpriteRenderer name="back" sprite="dots/red" position="2 3" scale="4"/>
+        <Object position="1 2" scale="1.5">
+            <SpriteRenderer name="front" sprite="notch/notch" tiles="2 1" flip="true" order="1"/>
+        </Object>
+    </Object>)");
+    const Drawable* back = scene->Find("back")->Get<SpriteRenderer>().get();
+    const Ref<SpriteRenderer> front = scene->Find("front")->Get<SpriteRenderer>();
+    const auto all = [](const Drawable&) { return true; };
+
+    const Bitmap picture = runtime.Capture();
+    // At the middle of each of the front sprite's pixels, and of those around it.
+    const Rect box = front->worldBounds();
+    const float pixel = 1.5f / 4;
+    std::set<const Drawable*> seen;
+    std::optional<Vec2> onFront;
+    for (float y = box.min.y - pixel * 1.5f; y < box.max.y + pixel * 2; y += pixel) {
+        for (float x = box.min.x - pixel * 1.5f; x < box.max.x + pixel * 2; x += pixel) {
+            const Vec2i at = Camera::main()->WorldToScreen({x, y});
+            const uint32_t shown = picture.At(at.x, at.y);
+            const int greenShown = shown >> 8 & 0xFF, redShown = shown >> 16 & 0xFF;
+            const Drawable* expected = greenShown > redShown ? front.get() : redShown > 0 ? back : nullptr;
+            seen.insert(expected);
+            if (expected == front.get())
+                onFront = Vec2(x, y);
+            EXPECT_EQ(WorldRenderer::current().FrontmostAt({x, y}, all), expected)
+                << x << " " << y << " shows " << std::hex << shown;
+        }
+    }
+    ASSERT_TRUE(onFront && seen.contains(back)) << "The front, and what shows through it";
+
+    EXPECT_EQ(WorldRenderer::current().FrontmostAt(*onFront, [&](const Drawable& it) { return &it == back; }), back);
+    EXPECT_EQ(WorldRenderer::current().FrontmostAt({-10, -10}, all), nullptr);
+    front->color.a = 0.4f;
+    EXPECT_EQ(WorldRenderer::current().FrontmostAt(*onFront, all), back);
 }
 
 TEST_F(WorldTest, AnAnimatorRestartsOnlyWhenAsked) {

@@ -3,6 +3,8 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/thread_pool.hpp>
 
+#include <algorithm>
+
 namespace Engine {
 namespace {
 
@@ -39,6 +41,17 @@ void Texture::Prefetch(int finestLevel) {
     std::packaged_task<std::vector<Bitmap>()> decode(std::bind(PaintLevels, _paint, finestLevel, _levels));
     _prefetched = decode.get_future();
     boost::asio::post(decoders, [decode = std::move(decode)]() mutable { decode(); });
+}
+
+float Texture::OpacityAt(Vec2i pixel) const {
+    if (pixel.x < 0 || pixel.y < 0 || pixel.x >= _size.x || pixel.y >= _size.y)
+        return 0;
+    if (_opacity.empty()) {
+        const Bitmap picture = _paint();
+        _opacity.resize(picture.pixels.size());
+        std::ranges::transform(picture.pixels, _opacity.begin(), [](uint32_t argb) { return argb >> 24; });
+    }
+    return _opacity[static_cast<size_t>(pixel.y) * _size.x + pixel.x] / 255.f;
 }
 
 bool Texture::prefetched() const {

@@ -30,11 +30,16 @@ public:
     /// Waits for what `Prefetch` began.
     std::vector<Bitmap> TakePrefetched() { return _prefetched.get(); }
 
+    /// How opaque the picture is at a pixel, from 0 to 1, and 0 outside it. The first call paints the picture, of which
+    /// only this is kept, so that a headless run that asks what a tap is on pays only for the pictures it asks about.
+    float OpacityAt(Vec2i pixel) const;
+
 private:
     Vec2i _size;
     std::function<Bitmap()> _paint;
     int _levels;
     std::future<std::vector<Bitmap>> _prefetched;
+    mutable std::vector<uint8_t> _opacity;
 };
 
 } // namespace Engine

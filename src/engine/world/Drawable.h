@@ -19,6 +19,8 @@ public:
 
     /// `toScreen` maps the object's own space to the screen.
     virtual void Draw(DrawList& list, const Affine& toScreen) const = 0;
+    /// Whether what it draws is mostly opaque at this point of its object's own space. Nothing else is seen to be.
+    virtual bool Covers(Vec2 /*local*/) const { return false; }
 
 protected:
     void OnAttach() override;

@@ -1,6 +1,7 @@
 #include "engine/world/SpriteRenderer.h"
 
 #include "engine/graphics/DrawList.h"
+#include "engine/graphics/Texture.h"
 #include "engine/scene/Fields.h"
 
 namespace Engine {
@@ -40,6 +41,26 @@ Rect SpriteRenderer::worldBounds() const {
         box = {{-box.max.x, box.min.y}, {-box.min.x, box.max.y}};
     box.max += Vec2(tiles - 1) * sprite->size();
     return object().worldTransform().Bounds(box);
+}
+
+bool SpriteRenderer::Covers(Vec2 local) const {
+    constexpr float mostlyOpaque = 0.5f;
+    if (!sprite || !sprite->texture || color.a <= 0 || !std::isfinite(local.x) || !std::isfinite(local.y))
+        return false;
+    // Each tile is mirrored about its own origin, and the tiles still run to the right.
+    const Rect corners = BoxOf(*sprite);
+    const Vec2 bottomLeft(mirrored() ? -corners.max.x : corners.min.x, corners.max.y);
+    const Vec2 tile = glm::floor((local - bottomLeft) / sprite->size());
+    if (glm::any(glm::lessThan(tile, Vec2(0))) || glm::any(glm::greaterThanEqual(tile, Vec2(tiles))))
+        return false;
+    Vec2 inTile = local - tile * sprite->size();
+    if (mirrored())
+        inTile.x = -inTile.x;
+    // In the sprite's pixels, with y down from its top.
+    const Vec2 pixel = inTile * Vec2(1, -1) * sprite->pixelsPerUnit + sprite->pivot;
+    if (pixel.x < 0 || pixel.y < 0 || pixel.x >= sprite->rect.size().x || pixel.y >= sprite->rect.size().y)
+        return false;
+    return sprite->texture->OpacityAt(Vec2i(glm::floor(sprite->rect.min + pixel))) * color.a >= mostlyOpaque;
 }
 
 void SpriteRenderer::Describe(Fields& fields) {

@@ -26,6 +26,7 @@ public:
 
     void Describe(Fields& fields) override;
     void Draw(DrawList& list, const Affine& toScreen) const override;
+    bool Covers(Vec2 local) const override;
 
 private:
     bool mirrored() const { return flip != _frameMirrored; }

@@ -3,6 +3,7 @@
 #include "engine/graphics/DrawList.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace Engine {
 
@@ -30,19 +31,34 @@ void WorldRenderer::Enqueue(const Drawable& drawable) {
         _places.push_back({drawable.layer, drawable.order, -toWorld.origin.y, 0, 0, item});
 }
 
-void WorldRenderer::Draw(DrawList& list) {
-    const Ref<Camera> camera = Camera::main();
-    if (!camera)
-        return;
-    list.background = camera->background;
-
+void WorldRenderer::Sort() {
     _items.clear();
     _places.clear();
     for (const Ref<Drawable>& drawable : _drawables)
         if (drawable && drawable->running())
             Enqueue(*drawable);
     std::sort(_places.begin(), _places.end());
+}
 
+const Drawable* WorldRenderer::FrontmostAt(Vec2 world, const std::function<bool(const Drawable&)>& among) {
+    Sort();
+    for (const Place& place : std::views::reverse(_places)) {
+        const auto [drawable, toWorld] = _items[place.item];
+        // One squeezed flat draws nothing, and has no inverse.
+        const bool flat = toWorld.x.x * toWorld.y.y == toWorld.x.y * toWorld.y.x;
+        if (!flat && among(*drawable) && drawable->Covers(toWorld.Inverse() * world))
+            return drawable;
+    }
+    return nullptr;
+}
+
+void WorldRenderer::Draw(DrawList& list) {
+    const Ref<Camera> camera = Camera::main();
+    if (!camera)
+        return;
+    list.background = camera->background;
+
+    Sort();
     const Affine view = camera->view();
     for (const Place& place : _places) {
         const Item& item = _items[place.item];

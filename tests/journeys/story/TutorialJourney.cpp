@@ -7,6 +7,7 @@
 #include "game/screens/battle/stage/HomeGround.h"
 #include "game/screens/store/Allowance.h"
 #include "game/story/tutorial/Progress.h"
+#include "game/world/building/BuildingLook.h"
 #include "game/world/building/Construction.h"
 #include "game/world/campaign/CampaignGrid.h"
 #include "game/world/campaign/CampaignManager.h"
@@ -14,6 +15,8 @@
 #include "journeys/story/StoryJourney.h"
 #include "platform/Credentials.h"
 #include "protocol/Messages.h"
+
+#include <set>
 
 namespace Testing {
 namespace {
@@ -915,6 +918,48 @@ TEST_F(TutorialArrow, TakesATapOnTheTrainingArrowForTheBarracks) {
     }
     // Played by the arrow alone from here.
     EndSelection();
+    FollowUntilDone(Progress::unitsTrained);
+    FollowUntilDone(Progress::completed);
+    ExpectAFoundedBase();
+}
+
+// A person taps the building that the arrow means where it is drawn, on its roof as often as at its door, though the
+// ground under much of its roof is the camp's or the blaster's. A tap on another building's own picture, outside the
+// barracks', still picks that one.
+TEST_F(TutorialArrow, TakesATapOnThePointedBuildingsPictureForIt) {
+    game.Restart();
+    FollowUntil([] { return tutorial().TrainTutorial && tutorial().BuildingArrow; });
+    LetViewSettle();
+    const Building& barracks = First(BuildingID::barracks);
+    ASSERT_EQ(Pointed(), &barracks);
+    // Over its roof, from the ridge to the eaves, and at its door and its window: in shares of the way up from the
+    // middle of its ground to the top of its roof, and of its half width to the right.
+    const Vec2 ground = barracks.center();
+    const Vec2 up = barracks.look().top() - ground;
+    const Vec2 across(home().CellToWorld(Vec2(barracks.footprint().end().x, barracks.currentY())).x - ground.x, 0);
+    Look("story/arrow-roof");
+    std::set<std::string> groundsUnder;
+    for (const Vec2 share : {Vec2(0.04f, 0.6f), Vec2(0.18f, 0.83f), Vec2(-0.03f, 0.71f), Vec2(0.21f, 0.67f),
+                             Vec2(-0.26f, 0.63f), Vec2(0.31f, 0.53f), Vec2(-0.14f, 0.52f), Vec2(0.09f, 0.48f),
+                             Vec2(-0.1f, 0.38f), Vec2(-0.43f, 0.14f), Vec2(-0.02f, 0.16f)}) {
+        const Vec2 pixel = Camera::main()->WorldToScreen(ground + across * share.x + up * share.y);
+        const Building* under = GroundUnder(pixel);
+        groundsUnder.insert(under ? std::string(NameOf(under->id)) : "nothing");
+        EXPECT_EQ(TapAt(pixel), "barracks") << share.x << " " << share.y;
+        EndSelection();
+    }
+    EXPECT_TRUE(groundsUnder.contains("camp") && groundsUnder.contains("blaster"))
+        << "The layout no longer puts the barracks' roof over the ground of others";
+
+    // Beside its roof, within the box of its picture: the camp's yard and the blaster's stand.
+    for (const auto& [share, other] :
+         {std::pair(Vec2(-0.65f, 0.96f), "camp"), std::pair(Vec2(-0.82f, 0.57f), "blaster")}) {
+        const Vec2 pixel = Camera::main()->WorldToScreen(ground + across * share.x + up * share.y);
+        ASSERT_TRUE(ArrowUp());
+        EXPECT_EQ(TapAt(pixel), other);
+        EXPECT_TRUE(ArrowUp());
+        EndSelection();
+    }
     FollowUntilDone(Progress::unitsTrained);
     FollowUntilDone(Progress::completed);
     ExpectAFoundedBase();

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Fields.h"
 #include "engine/world/SpriteRenderer.h"
+#include "engine/world/WorldRenderer.h"
 #include "game/common/Player.h"
 #include "game/common/Tutorial.h"
 #include "game/world/building/BuildingLook.h"
@@ -17,6 +18,14 @@ namespace {
 
 /// How far below its tip a tap still counts for the arrow, as a share of the arrow's height.
 constexpr float reachBelowTip = 0.5f;
+
+/// The building that this is a part of, its arrow among them.
+const Building* BuildingOf(const Object& part) {
+    for (const Object* object = &part; object; object = object->parent())
+        if (const Building* building = object->TryGet<Building>())
+            return building;
+    return nullptr;
+}
 
 } // namespace
 
@@ -49,16 +58,23 @@ const Building* TutorialCues::BuildingUnder(const Object& arrow) {
     return arrow.parent() ? arrow.parent()->TryGet<Building>() : nullptr;
 }
 
-Building* TutorialCues::ArrowTappedAt(Vec2 point) {
+Building* TutorialCues::PointedBuildingTappedAt(Vec2 point) {
     const Ref<Object>& arrow = tutorial().BuildingArrow;
     const Ref<SpriteRenderer> picture = arrow && arrow->active() ? arrow->GetInChildren<SpriteRenderer>() : nullptr;
     if (!picture)
         return nullptr;
-    // Judged by the picture as it stands this frame, sway and all: that is what the player aimed at.
+    Building* building = arrow->parent() ? arrow->parent()->TryGet<Building>() : nullptr;
+    if (!building)
+        return nullptr;
+    // Judged by the pictures as they stand this frame, sway and all: that is what the player aimed at.
     Rect reach = picture->worldBounds();
     reach.min.y -= reach.size().y * reachBelowTip;
-    Building* building = arrow->parent() ? arrow->parent()->TryGet<Building>() : nullptr;
-    return building && reach.Contains(point) ? building : nullptr;
+    if (reach.Contains(point))
+        return building;
+    // Where another building is drawn over it, the tap is on that one, and goes by the ground.
+    const Drawable* drawn = WorldRenderer::current().FrontmostAt(
+        point, [](const Drawable& drawable) { return BuildingOf(drawable.object()) != nullptr; });
+    return drawn && BuildingOf(drawn->object()) == building ? building : nullptr;
 }
 
 void TutorialCues::ReportCommandCenter() {

@@ -14,10 +14,10 @@ public:
 
     /// The building that the tutorial's arrow stands over, if it stands over one.
     static const Building* BuildingUnder(const Object& arrow);
-    /// The building whose arrow, while it is shown, a tap at this point in the world is on or just below the tip of.
-    /// A tall building's top stands over the ground of what is behind it, and so may the arrow's tip; yet the tap means
-    /// the building that the arrow points at.
-    static Building* ArrowTappedAt(Vec2 point);
+    /// The building that the arrow, while it is shown, points at, if a tap at this point in the world is on the arrow,
+    /// just below its tip, or on the building as it is drawn. A tall building's roof stands over the ground of what is
+    /// behind it, and so may the arrow's tip; yet the tap means the building that the arrow points at.
+    static Building* PointedBuildingTappedAt(Vec2 point);
 
 private:
     void ShowArrowIfAsked();
