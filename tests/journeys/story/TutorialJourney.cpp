@@ -876,6 +876,15 @@ protected:
         return Building::selectedInstanse ? std::string(NameOf(Building::selectedInstanse->id)) : "nothing";
     }
 
+    /// A point of the building's picture, in shares of the way up from the middle of its ground to the top of its roof,
+    /// and of its half width to the right.
+    static Vec2 OnPicture(const Building& building, Vec2 share) {
+        const Vec2 ground = building.center();
+        const Vec2 up = building.look().top() - ground;
+        const float across = home().CellToWorld(Vec2(building.footprint().end().x, building.currentY())).x - ground.x;
+        return Camera::main()->WorldToScreen(ground + Vec2(across * share.x, 0) + up * share.y);
+    }
+
     void EndSelection() {
         const auto ground = OnBareGround();
         ASSERT_TRUE(ground);
@@ -932,17 +941,13 @@ TEST_F(TutorialArrow, TakesATapOnThePointedBuildingsPictureForIt) {
     LetViewSettle();
     const Building& barracks = First(BuildingID::barracks);
     ASSERT_EQ(Pointed(), &barracks);
-    // Over its roof, from the ridge to the eaves, and at its door and its window: in shares of the way up from the
-    // middle of its ground to the top of its roof, and of its half width to the right.
-    const Vec2 ground = barracks.center();
-    const Vec2 up = barracks.look().top() - ground;
-    const Vec2 across(home().CellToWorld(Vec2(barracks.footprint().end().x, barracks.currentY())).x - ground.x, 0);
     Look("story/arrow-roof");
+    // Over its roof, from the ridge to the eaves, and at its door and its window.
     std::set<std::string> groundsUnder;
     for (const Vec2 share : {Vec2(0.04f, 0.6f), Vec2(0.18f, 0.83f), Vec2(-0.03f, 0.71f), Vec2(0.21f, 0.67f),
                              Vec2(-0.26f, 0.63f), Vec2(0.31f, 0.53f), Vec2(-0.14f, 0.52f), Vec2(0.09f, 0.48f),
                              Vec2(-0.1f, 0.38f), Vec2(-0.43f, 0.14f), Vec2(-0.02f, 0.16f)}) {
-        const Vec2 pixel = Camera::main()->WorldToScreen(ground + across * share.x + up * share.y);
+        const Vec2 pixel = OnPicture(barracks, share);
         const Building* under = GroundUnder(pixel);
         groundsUnder.insert(under ? std::string(NameOf(under->id)) : "nothing");
         EXPECT_EQ(TapAt(pixel), "barracks") << share.x << " " << share.y;
@@ -954,7 +959,7 @@ TEST_F(TutorialArrow, TakesATapOnThePointedBuildingsPictureForIt) {
     // Beside its roof, within the box of its picture: the camp's yard and the blaster's stand.
     for (const auto& [share, other] :
          {std::pair(Vec2(-0.65f, 0.96f), "camp"), std::pair(Vec2(-0.82f, 0.57f), "blaster")}) {
-        const Vec2 pixel = Camera::main()->WorldToScreen(ground + across * share.x + up * share.y);
+        const Vec2 pixel = OnPicture(barracks, share);
         ASSERT_TRUE(ArrowUp());
         EXPECT_EQ(TapAt(pixel), other);
         EXPECT_TRUE(ArrowUp());
@@ -987,6 +992,8 @@ TEST_F(TutorialArrow, KeepsTheErrandsArrowOnTheBarracksUntilItsUpgradeBegins) {
     EXPECT_TRUE(ArrowUp());
     EXPECT_EQ(TapAt(OnArrow({0.5f, 0.5f})), "barracks");
     EXPECT_FALSE(ArrowUp());
+    EndSelection();
+    EXPECT_EQ(TapAt(OnPicture(*barracks(), {0.04f, 0.6f})), "barracks") << "on its roof";
     EndSelection();
 
     HomeGround::Vacate();
