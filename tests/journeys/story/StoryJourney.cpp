@@ -1,6 +1,7 @@
 #include "journeys/story/StoryJourney.h"
 
 #include "engine/graphics/Display.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Widget.h"
 #include "game/common/Tutorial.h"
@@ -19,6 +20,15 @@ constexpr Vec2 belowWorldTip{0.5f, 1.25f};
 /// A scene without prompts gets a picture this often.
 constexpr auto pictureInterval = 2500ms;
 constexpr auto glance = 250ms;
+
+constexpr std::array fingers{"Prompts/Fingertip", "Guide/SelectFinger", "Guide/PlaceFinger"};
+constexpr std::array arrows{"Prompts/Arrow", "Buildings/Arrow"};
+
+/// Where a player taps who follows a finger or an arrow on the screen.
+Vec2 TapFor(const Object& pointer, bool arrow) {
+    const Rect box = pointer.Get<Widget>()->screenRect();
+    return arrow ? Vec2(box.center().x, box.max.y) + belowTip : box.center();
+}
 
 } // namespace
 
@@ -76,6 +86,7 @@ void StoryJourney::LeaveBattle(const std::string& screen) {
 }
 
 bool StoryJourney::FollowPrompt() {
+    ExpectPointersWhole();
     if (const std::string said = line(); !said.empty()) {
         lines.push_back(said);
         Snap();
@@ -98,14 +109,37 @@ bool StoryJourney::FollowPrompt() {
     return true;
 }
 
+void StoryJourney::ExpectPointersWhole() const {
+    const Rect screen({0, 0}, Display::size());
+    const std::string said = !line().empty() ? line() : lines.empty() ? "" : lines.back();
+    const auto expectWhole = [&](const char* path, bool arrow) {
+        for (int index = 0; index < game.Count(path); ++index) {
+            const Ref<Object> pointer = game.Find(path, index);
+            for (const auto& image : pointer->GetAllInChildren<Image>()) {
+                const Rect box = image->widget().screenRect();
+                if (!image->running() || box.Intersection(screen) == box)
+                    continue;
+                const auto hits = Interface::Raycast(TapFor(*pointer, arrow));
+                ADD_FAILURE() << fmt::format(
+                    "{} over {} leaves the {}x{} screen at \"{}\": drawn from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})",
+                    image->object().path(), hits.empty() ? "nothing" : hits.front()->path(), screen.max.x, screen.max.y,
+                    said, box.min.x, box.min.y, box.max.x, box.max.y);
+            }
+        }
+    };
+    for (const char* finger : fingers)
+        expectWhole(finger, false);
+    for (const char* arrow : arrows)
+        expectWhole(arrow, true);
+}
+
 std::optional<Vec2> StoryJourney::PointedAt() const {
-    const auto box = [this](std::string_view path) { return game.Find(path)->Get<Widget>()->screenRect(); };
-    for (const char* finger : {"Prompts/Fingertip", "Guide/SelectFinger", "Guide/PlaceFinger"})
+    for (const char* finger : fingers)
         if (game.Shown(finger))
-            return box(finger).center();
-    for (const char* arrow : {"Prompts/Arrow", "Buildings/Arrow"})
+            return TapFor(*game.Find(finger), false);
+    for (const char* arrow : arrows)
         if (game.Shown(arrow))
-            return Vec2(box(arrow).center().x, box(arrow).max.y) + belowTip;
+            return TapFor(*game.Find(arrow), true);
 
     // An arrow in the world is seen only while it and what it stands over are on the screen. It is tapped just below
     // its tip, as one on the screen is, and not where the building that it means stands on the ground; and not through

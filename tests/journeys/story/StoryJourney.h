@@ -39,6 +39,8 @@ protected:
 
 private:
     bool FollowPrompt();
+    /// Fails for each picture of a shown finger or arrow that is not drawn whole on the screen.
+    void ExpectPointersWhole() const;
 
     std::string _album;
     Pictures _wanted = Pictures::all;

@@ -286,7 +286,8 @@ TEST_P(TutorialOnOtherScreens, HasEveryPointerOnItsTarget) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, TutorialOnOtherScreens,
-                         testing::Values(Device{"squarePersian", {960, 720}, LanguageID::persian},
+                         testing::Values(Device{"persian", {1280, 720}, LanguageID::persian},
+                                         Device{"squarePersian", {960, 720}, LanguageID::persian},
                                          Device{"wide", {1600, 720}, LanguageID::english}),
                          [](const auto& test) { return test.param.name; });
 

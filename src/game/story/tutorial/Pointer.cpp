@@ -21,8 +21,17 @@ class Pointer final : public Component {
         _picture->SetActive(shown);
         if (!shown)
             return;
-        const Rect box = _target->Get<Widget>()->screenRect();
-        object().Get<Widget>()->PlaceAtScreen(box.min + box.size() * _spot);
+        object().Get<Widget>()->PlaceAtScreen(spotOnTarget());
+    }
+
+    /// Where a right-to-left layout has moved the widget across, the spot goes across with it, so that the picture,
+    /// which still points as it does from left to right, stays on the side of the widget that faces into the screen.
+    Vec2 spotOnTarget() const {
+        const Ref<Widget> widget = _target->Get<Widget>();
+        const Rect box = widget->screenRect();
+        const Widget* container = widget->parent();
+        const Vec2 spot = container && container->mirrored() ? Vec2(1 - _spot.x, _spot.y) : _spot;
+        return box.min + box.size() * spot;
     }
 
     bool isTappable() const {

@@ -41,7 +41,7 @@ Vec2 SpotOutside(const BattleStage& stage, Vec2i bearing) {
 } // namespace
 
 void DeploymentGuide::Describe(Fields& fields) {
-    fields.Add(FIELDS(_selectUnitFinger, _placeUnitFingers));
+    fields.Add(FIELDS(_selectUnitFinger, _placeUnitFingers, _selectSpot));
 }
 
 void DeploymentGuide::Start() {
@@ -87,8 +87,10 @@ void DeploymentGuide::End() {
 }
 
 void DeploymentGuide::LateUpdate() {
-    if (_selectUnitFinger->active() && _firstButton)
-        _selectUnitFinger->Get<Widget>()->PlaceAtScreen(_firstButton->Get<Widget>()->screenRect().center());
+    if (_selectUnitFinger->active() && _firstButton) {
+        const Rect button = _firstButton->Get<Widget>()->screenRect();
+        _selectUnitFinger->Get<Widget>()->PlaceAtScreen(button.min + button.size() * _selectSpot);
+    }
     for (size_t finger = 0; finger < _spots.size(); ++finger)
         if (_placeUnitFingers.at(finger)->active())
             _placeUnitFingers[finger]->Get<Widget>()->PlaceAtWorld(_spots[finger]);

@@ -26,6 +26,9 @@ private:
     void HideFingers();
 
     Ref<Object> _selectUnitFinger;
+    /// Where on the first button the finger taps, in fractions of its box: high enough that the hand below its tip
+    /// stays on the screen.
+    Vec2 _selectSpot{0.5f};
     std::vector<Ref<Object>> _placeUnitFingers;
 
     Ref<Object> _firstButton;
