@@ -26,12 +26,18 @@ class Pointer final : public Component {
 
     /// Where a right-to-left layout has moved the widget across, the spot goes across with it, so that the picture,
     /// which still points as it does from left to right, stays on the side of the widget that faces into the screen.
+    /// A widget in the middle of the screen, which the layout leaves where it was, keeps its spot.
     Vec2 spotOnTarget() const {
+        constexpr float inTheMiddle = 1;
         const Ref<Widget> widget = _target->Get<Widget>();
         const Rect box = widget->screenRect();
         const Widget* container = widget->parent();
-        const Vec2 spot = container && container->mirrored() ? Vec2(1 - _spot.x, _spot.y) : _spot;
-        return box.min + box.size() * spot;
+        Widget* screen = widget.get();
+        while (screen->parent())
+            screen = screen->parent();
+        const bool moved = container && container->mirrored() &&
+                           std::abs(box.center().x - screen->screenRect().center().x) > inTheMiddle;
+        return box.min + box.size() * (moved ? Vec2(1 - _spot.x, _spot.y) : _spot);
     }
 
     bool isTappable() const {
