@@ -45,7 +45,8 @@ Rect SpriteRenderer::worldBounds() const {
 
 bool SpriteRenderer::Covers(Vec2 local) const {
     constexpr float mostlyOpaque = 0.5f;
-    if (!sprite || !sprite->texture || color.a <= 0 || !std::isfinite(local.x) || !std::isfinite(local.y))
+    if (!sprite || !sprite->texture || color.a <= 0 || !std::isfinite(local.x) || !std::isfinite(local.y) ||
+        glm::any(glm::lessThanEqual(sprite->rect.size(), Vec2(0))))
         return false;
     // Each tile is mirrored about its own origin, and the tiles still run to the right.
     const Rect corners = BoxOf(*sprite);

@@ -7,6 +7,10 @@ namespace Velmor::Tarrowind {
 /// Draws the eye: moves its object to and fro about its layout position, or lets it swell and shrink, without end.
 class Beckon final : public Component {
 public:
+    /// How far it moves to either side of where it rests, and by what share of its size it grows and shrinks.
+    Vec2 sway() const { return _sway; }
+    float swell() const { return _swell; }
+
     void Describe(Fields& fields) override;
 
 private:

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Widget.h"
+#include "game/common/Beckon.h"
 #include "game/common/Tutorial.h"
 #include "journeys/harness/Sight.h"
 
@@ -115,16 +116,29 @@ void StoryJourney::ExpectPointersWhole() const {
     const auto expectWhole = [&](const char* path, bool arrow) {
         for (int index = 0; index < game.Count(path); ++index) {
             const Ref<Object> pointer = game.Find(path, index);
-            for (const auto& image : pointer->GetAllInChildren<Image>()) {
-                const Rect box = image->widget().screenRect();
-                if (!image->running() || box.Intersection(screen) == box)
-                    continue;
-                const auto hits = Interface::Raycast(TapFor(*pointer, arrow));
-                ADD_FAILURE() << fmt::format(
-                    "{} over {} leaves the {}x{} screen at \"{}\": drawn from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})",
-                    image->object().path(), hits.empty() ? "nothing" : hits.front()->path(), screen.max.x, screen.max.y,
-                    said, box.min.x, box.min.y, box.max.x, box.max.y);
+            // Judged where its pictures reach furthest as they beckon, to either side, and put back as they were.
+            const auto beckons = pointer->GetAllInChildren<Beckon>();
+            std::vector<std::pair<Vec2, Vec2>> resting;
+            for (const auto& beckon : beckons)
+                resting.emplace_back(beckon->object().position, beckon->object().scale);
+            for (const float wave : {1.f, -1.f}) {
+                for (const auto& beckon : beckons) {
+                    beckon->object().position = beckon->sway() * wave;
+                    beckon->object().scale = Vec2(1 + beckon->swell() * wave);
+                }
+                for (const auto& image : pointer->GetAllInChildren<Image>()) {
+                    const Rect box = image->widget().screenRect();
+                    if (!image->running() || box.Intersection(screen) == box)
+                        continue;
+                    const auto hits = Interface::Raycast(TapFor(*pointer, arrow));
+                    ADD_FAILURE() << fmt::format(
+                        "{} over {} leaves the {}x{} screen at \"{}\": drawn from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})",
+                        image->object().path(), hits.empty() ? "nothing" : hits.front()->path(), screen.max.x,
+                        screen.max.y, said, box.min.x, box.min.y, box.max.x, box.max.y);
+                }
             }
+            for (size_t i = 0; i < beckons.size(); ++i)
+                std::tie(beckons[i]->object().position, beckons[i]->object().scale) = resting[i];
         }
     };
     for (const char* finger : fingers)

@@ -288,6 +288,7 @@ TEST_P(TutorialOnOtherScreens, HasEveryPointerOnItsTarget) {
 INSTANTIATE_TEST_SUITE_P(, TutorialOnOtherScreens,
                          testing::Values(Device{"persian", {1280, 720}, LanguageID::persian},
                                          Device{"squarePersian", {960, 720}, LanguageID::persian},
+                                         Device{"arabic", {1024, 768}, LanguageID::arabic},
                                          Device{"wide", {1600, 720}, LanguageID::english}),
                          [](const auto& test) { return test.param.name; });
 

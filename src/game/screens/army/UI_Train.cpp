@@ -134,7 +134,7 @@ void UI_Train::setScreen(SelectedScreen screen) {
 }
 
 void UI_Train::Sync() {
-    // Counted once the queue has let go of the troops that the camps now hold, which would count twice before.
+    // Counted after the queue has let go of the troops that the camps now hold, so that none counts twice.
     UpdateTrainingList();
     ShowHousing();
 }

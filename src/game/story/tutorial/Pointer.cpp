@@ -26,18 +26,23 @@ class Pointer final : public Component {
 
     /// Where a right-to-left layout has moved the widget across, the spot goes across with it, so that the picture,
     /// which still points as it does from left to right, stays on the side of the widget that faces into the screen.
-    /// A widget in the middle of the screen, which the layout leaves where it was, keeps its spot.
+    /// A widget that the layout leaves where it was, as one in the middle of what mirrors it, keeps its spot.
     Vec2 spotOnTarget() const {
+        Widget& widget = *_target->Get<Widget>();
+        const Rect box = widget.screenRect();
+        return box.min + box.size() * (MovedAcross(widget) ? Vec2(1 - _spot.x, _spot.y) : _spot);
+    }
+
+    /// Whether a right-to-left layout puts it elsewhere than a left-to-right one: it stands off the middle of a
+    /// mirrored parent, or its parent has moved.
+    static bool MovedAcross(Widget& widget) {
         constexpr float inTheMiddle = 1;
-        const Ref<Widget> widget = _target->Get<Widget>();
-        const Rect box = widget->screenRect();
-        const Widget* container = widget->parent();
-        Widget* screen = widget.get();
-        while (screen->parent())
-            screen = screen->parent();
-        const bool moved = container && container->mirrored() &&
-                           std::abs(box.center().x - screen->screenRect().center().x) > inTheMiddle;
-        return box.min + box.size() * (moved ? Vec2(1 - _spot.x, _spot.y) : _spot);
+        Widget* parent = widget.parent();
+        if (!parent)
+            return false;
+        return (parent->mirrored() &&
+                std::abs(widget.screenRect().center().x - parent->screenRect().center().x) > inTheMiddle) ||
+               MovedAcross(*parent);
     }
 
     bool isTappable() const {

@@ -7,6 +7,7 @@
 #include "game/common/Tutorial.h"
 #include "game/world/building/BuildingLook.h"
 #include "game/world/building/Construction.h"
+#include "game/world/obstacles/ObstacleBuilding.h"
 
 namespace Velmor::Tarrowind {
 
@@ -19,11 +20,11 @@ namespace {
 /// How far below its tip a tap still counts for the arrow, as a share of the arrow's height.
 constexpr float reachBelowTip = 0.5f;
 
-/// The building that this is a part of, its arrow among them.
-const Building* BuildingOf(const Object& part) {
+/// The building or obstacle that this is a part of, the arrow being its building's: what a tap on it could pick.
+const Object* PickableOf(const Object& part) {
     for (const Object* object = &part; object; object = object->parent())
-        if (const Building* building = object->TryGet<Building>())
-            return building;
+        if (object->TryGet<Building>() || object->TryGet<ObstacleBuilding>())
+            return object;
     return nullptr;
 }
 
@@ -71,10 +72,10 @@ Building* TutorialCues::PointedBuildingTappedAt(Vec2 point) {
     reach.min.y -= reach.size().y * reachBelowTip;
     if (reach.Contains(point))
         return building;
-    // Where another building is drawn over it, the tap is on that one, and goes by the ground.
+    // Where another building or an obstacle is drawn over it, the tap is on that one, and goes by the ground.
     const Drawable* drawn = WorldRenderer::current().FrontmostAt(
-        point, [](const Drawable& drawable) { return BuildingOf(drawable.object()) != nullptr; });
-    return drawn && BuildingOf(drawn->object()) == building ? building : nullptr;
+        point, [](const Drawable& drawable) { return PickableOf(drawable.object()) != nullptr; });
+    return drawn && PickableOf(drawn->object()) == &building->object() ? building : nullptr;
 }
 
 void TutorialCues::ReportCommandCenter() {
